@@ -1,0 +1,192 @@
+#pragma once
+// The engine: objects and scenes, the frame loop, time, and the systems the game calls.
+//
+// The frame, in this order (step(dt)):
+//   0. start handlers of components that became active since the last frame, in creation order
+//   1. input is polled (backend events and scripted events)
+//   2. UI: button presses and clicks; a press outside every UI element clears the selection
+//   3. world pointer: the topmost enabled 2D collider under a new press gets onPointerDown; the
+//      object that got the down gets onPointerUp when that press ends, wherever it ends; a press
+//      that began on UI does not reach the world
+//   4. every-frame handlers, in creation order
+//   5. timed calls and routines that are due
+//   6. tweens advance
+//   7. physics: trigger enter / exit for overlaps that began or ended
+//   8. animators, particles and audio advance
+//   9. render
+//  10. destroyed objects go; a requested scene change takes effect: the old scene's objects are
+//      destroyed (their timed calls, routines and tweens with them) except those kept across
+//      scenes; the new scene is built, then its components are created and enabled.
+//
+// Time: game time advances by dt × time scale, unscaled time by dt; the frame count always
+// advances. step(dt) is the only clock: tests and the autoplay step by hand.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "platform/core/backend.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/input/input.h"
+#include "platform/input/ui.h"
+#include "platform/physics/physics2d.h"
+#include "platform/render/camera.h"
+#include "platform/services/services.h"
+#include "platform/tween/tween.h"
+
+namespace eng {
+
+class Renderer;
+class ParticleSystem;
+class Animator;
+
+class Engine {
+ public:
+  // Without a backend the engine uses the null backend (no window, 1080 × 1920 screen).
+  explicit Engine(std::unique_ptr<Backend> backend = nullptr, ServiceSet services = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- scenes
+  using SceneBuilder = std::function<void(Engine&)>;
+  void registerScene(int number, SceneBuilder builder);
+  bool hasScene(int number) const { return builders_.count(number) != 0; }
+  // Requests a scene change at the end of the current frame; an unregistered number is logged
+  // as an error and ignored. The last request of a frame wins.
+  void loadScene(int number);
+  // Builds and starts a scene now (program start, tests); the current scene is torn down first.
+  void startScene(int number);
+  int currentScene() const { return currentScene_; }
+  int requestedScene() const { return requestedScene_; }
+  int sceneLoads() const { return sceneLoads_; }
+
+  // ---- objects
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Destroys the object and its children at the end of the frame.
+  void destroy(GameObject& object);
+  // The first active object with this name, in creation order; null when none.
+  GameObject* find(std::string_view name) const;
+  // Every live object, in creation order (inactive ones included).
+  std::vector<GameObject*> objects() const;
+  template <class T>
+  T* findComponent() const {  // first live component of the type, active or not
+    for (Component* c : components_) {
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_) out.push_back(t);
+    }
+    return out;
+  }
+
+  // ---- the loop
+  void step(float dt);
+  // Frame-phase observer for benchmarks and tests: called after each phase with its number.
+  void setPhaseObserver(std::function<void(int phase)> observer) { phaseObserver_ = std::move(observer); }
+
+  // ---- time
+  float time() const { return static_cast<float>(gameTime_); }
+  double timeExact() const { return gameTime_; }
+  float deltaTime() const { return deltaTime_; }
+  float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // ---- systems
+  Input& input() { return input_; }
+  UISystem& ui() { return ui_; }
+  Physics& physics() { return physics_; }
+  TweenSystem& tweens() { return tweens_; }
+  Scheduler& scheduler() { return scheduler_; }
+  AudioListener& listener() { return listener_; }
+  Random& random() { return random_; }
+  Backend& backend() { return *backend_; }
+  ServiceSet& services() { return services_; }
+  // The first active main camera; null when the scene has none.
+  Camera* mainCamera() const;
+  std::vector<Camera*> cameras() const;
+  std::vector<Renderer*> renderers() const;  // live renderers in creation order
+  const std::vector<AudioSource*>& audioSources() const { return audioSources_; }
+  std::vector<ParticleSystem*> particleSystems() const { return particles_; }
+  int screenWidth() const { return backend_->screenWidth(); }
+  int screenHeight() const { return backend_->screenHeight(); }
+  float screenDpi() const { return backend_->screenDpi(); }
+
+  // Renders one camera into a picture of the given size (capture camera).
+  Image renderCameraToImage(Camera& camera, int width, int height);
+  Image captureScreen() { return backend_->readScreen(*this); }
+
+  // Quit was requested (by the game or the window).
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+
+  // ---- used by objects and components
+  void onComponentAttached(Component& c);
+  void onActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+  void onEnabledChanged(Component& c);
+  bool sceneLive() const { return sceneLive_; }
+
+ private:
+  void phase(int n);
+  void runStarts();
+  void worldPointer();
+  void everyFrame();
+  void flushDestroyed();
+  void changeScene();
+  void teardown(bool keepSurvivors);
+  void activateNewScene();
+  void activate(Component& c);
+  void deactivate(Component& c);
+  void destroyNow(GameObject& o);
+  void forget(Component& c);
+
+  std::unique_ptr<Backend> backend_;
+  ServiceSet services_;
+  Input input_;
+  UISystem ui_;
+  Physics physics_;
+  TweenSystem tweens_;
+  Scheduler scheduler_;
+  AudioListener listener_;
+  Random random_;
+
+  std::map<int, SceneBuilder> builders_;
+  int currentScene_ = -1;
+  int requestedScene_ = -1;
+  int sceneLoads_ = 0;
+  bool sceneLive_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order
+  std::vector<Camera*> cameras_;
+  std::vector<Renderer*> renderers_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<Animator*> animators_;
+  std::vector<AudioSource*> audioSources_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::uint64_t nextCreationIndex_ = 1;
+  Weak<GameObject> pointerTarget_;
+  std::function<void(int)> phaseObserver_;
+
+  double gameTime_ = 0, unscaledTime_ = 0;
+  float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  std::uint64_t frameCount_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng

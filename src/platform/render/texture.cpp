@@ -1,0 +1,116 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+Texture::Texture(const TextureDesc& desc)
+    : name_(desc.name), filter_(desc.filter), wrap_(desc.wrap), readable_(desc.readable) {
+  image_ = Image::filled(std::max(0, desc.width), std::max(0, desc.height), Color32{});
+  markRows(0, image_.height);
+}
+
+std::shared_ptr<Texture> Texture::fromImage(Image image, std::string name, FilterMode filter) {
+  auto t = std::make_shared<Texture>(TextureDesc{.filter = filter, .name = std::move(name)});
+  t->setImage(std::move(image));
+  return t;
+}
+
+Color32 Texture::getPixel(int x, int y) const {
+  if (image_.empty() || !readable_) return Color32{};
+  x = std::clamp(x, 0, image_.width - 1);
+  y = std::clamp(y, 0, image_.height - 1);
+  return image_.pixel(x, y);
+}
+
+void Texture::setPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
+  image_.setPixel(x, y, c);
+  markRows(y, y + 1);
+}
+
+bool Texture::loadRawData(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr || size != image_.byteSize()) return false;
+  const std::size_t row = static_cast<std::size_t>(image_.width) * 4;
+  int first = -1, last = -1;
+  for (int y = 0; y < image_.height; ++y) {
+    const std::size_t off = row * static_cast<std::size_t>(y);
+    if (std::memcmp(image_.rgba.data() + off, data + off, row) != 0) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  if (first < 0) return true;
+  const std::size_t begin = row * static_cast<std::size_t>(first);
+  const std::size_t end = row * static_cast<std::size_t>(last + 1);
+  std::memcpy(image_.rgba.data() + begin, data + begin, end - begin);
+  markRows(first, last + 1);
+  return true;
+}
+
+bool Texture::loadRawRows(const std::uint8_t* data, std::size_t size, int rowBegin, int rowEnd) {
+  if (data == nullptr || size != image_.byteSize()) return false;
+  rowBegin = std::clamp(rowBegin, 0, image_.height);
+  rowEnd = std::clamp(rowEnd, rowBegin, image_.height);
+  const std::size_t row = static_cast<std::size_t>(image_.width) * 4;
+  std::memcpy(image_.rgba.data() + row * rowBegin, data + row * rowBegin,
+              row * static_cast<std::size_t>(rowEnd - rowBegin));
+  markRows(rowBegin, rowEnd);
+  return true;
+}
+
+void Texture::setImage(Image image) {
+  const bool resized = image.width != image_.width || image.height != image_.height;
+  image_ = std::move(image);
+  if (resized) ++sizeVersion_;
+  markRows(0, image_.height);
+}
+
+void Texture::markRows(int begin, int end) {
+  if (begin >= end) return;
+  if (dirtyBegin_ >= dirtyEnd_) {
+    dirtyBegin_ = begin;
+    dirtyEnd_ = end;
+  } else {
+    dirtyBegin_ = std::min(dirtyBegin_, begin);
+    dirtyEnd_ = std::max(dirtyEnd_, end);
+  }
+}
+
+Sprite Sprite::whole(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {
+  Sprite s;
+  if (texture) {
+    s.rectW = static_cast<float>(texture->width());
+    s.rectH = static_cast<float>(texture->height());
+    s.name = texture->name();
+  }
+  s.texture = std::move(texture);
+  s.pixelsPerUnit = pixelsPerUnit;
+  s.pivot = pivot;
+  return s;
+}
+
+TexturePtr Material::texture(std::string_view property) const {
+  auto it = textures_.find(property);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+void Material::setTexture(std::string_view property, TexturePtr texture) {
+  textures_[std::string(property)] = std::move(texture);
+}
+
+bool Material::hasProperty(std::string_view property) const {
+  return textures_.find(property) != textures_.end();
+}
+
+std::shared_ptr<Mesh> Mesh::quad(float w, float h) {
+  auto m = std::make_shared<Mesh>();
+  const float hw = w * 0.5f, hh = h * 0.5f;
+  m->vertices = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
+  m->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  m->triangles = {0, 1, 2, 0, 2, 3};
+  return m;
+}
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#pragma once
+// Textures, sprites, materials and meshes: the CPU side of rendering.
+//
+// A Texture is RGBA8 without mipmaps and keeps its pixels on the CPU (Image layout: row 0 at
+// v = 0). Writing pixels marks the changed rows; a backend uploads the rows marked since its last
+// upload (the GPU copy always equals the CPU copy after an upload) and clears the mark.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/image.h"
+
+namespace eng {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+struct TextureDesc {
+  int width = 0;
+  int height = 0;
+  FilterMode filter = FilterMode::Bilinear;
+  WrapMode wrap = WrapMode::Clamp;
+  bool readable = true;  // false: the CPU may not read the pixels (like a GPU-only asset)
+  std::string name;
+};
+
+class Texture {
+ public:
+  explicit Texture(const TextureDesc& desc);
+  static std::shared_ptr<Texture> fromImage(Image image, std::string name = {},
+                                            FilterMode filter = FilterMode::Bilinear);
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  const std::string& name() const { return name_; }
+  FilterMode filter() const { return filter_; }
+  void setFilter(FilterMode f) { filter_ = f; ++settingsVersion_; }
+  WrapMode wrap() const { return wrap_; }
+  void setWrap(WrapMode w) { wrap_ = w; ++settingsVersion_; }
+  bool readable() const { return readable_; }
+
+  // CPU pixels. Reading an unreadable texture gives an empty image (callers log).
+  const Image& image() const { return image_; }
+  Color32 getPixel(int x, int y) const;  // clamped to the edges
+  void setPixel(int x, int y, Color32 c);
+  // Raw upload of a whole buffer of width * height * 4 bytes; returns false (and changes nothing)
+  // when the size does not match. Only rows that differ from the current pixels are marked.
+  bool loadRawData(const std::uint8_t* data, std::size_t size);
+  // Same, for a buffer known to differ only in rows [rowBegin, rowEnd).
+  bool loadRawRows(const std::uint8_t* data, std::size_t size, int rowBegin, int rowEnd);
+  // Replaces the whole picture (size may change).
+  void setImage(Image image);
+
+  // Upload bookkeeping for backends: the rows changed since the last upload, [begin, end).
+  bool hasPendingUpload() const { return dirtyBegin_ < dirtyEnd_; }
+  int dirtyRowBegin() const { return dirtyBegin_; }
+  int dirtyRowEnd() const { return dirtyEnd_; }
+  void markUploaded() { dirtyBegin_ = dirtyEnd_ = 0; }
+  std::uint64_t sizeVersion() const { return sizeVersion_; }
+  std::uint64_t settingsVersion() const { return settingsVersion_; }
+  // Total bytes handed to the GPU so far (for benchmarks); backends add what they send.
+  std::uint64_t uploadedBytes = 0;
+  // Backend-private handle (a GL texture name, say); 0 when not on the GPU yet.
+  std::uint32_t gpuHandle = 0;
+
+ private:
+  void markRows(int begin, int end);
+  Image image_;
+  std::string name_;
+  FilterMode filter_ = FilterMode::Bilinear;
+  WrapMode wrap_ = WrapMode::Clamp;
+  bool readable_ = true;
+  int dirtyBegin_ = 0, dirtyEnd_ = 0;
+  std::uint64_t sizeVersion_ = 1;
+  std::uint64_t settingsVersion_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A region of a texture drawn as a sprite. Rect in texture pixels (origin bottom-left); pivot in
+// 0..1 of the rect; pixelsPerUnit maps texture pixels to world units.
+struct Sprite {
+  TexturePtr texture;
+  float rectX = 0, rectY = 0, rectW = 0, rectH = 0;
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  std::string name;
+
+  static Sprite whole(TexturePtr texture, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+  bool valid() const { return texture != nullptr && rectW > 0 && rectH > 0; }
+  Vec2 worldSize() const { return {rectW / pixelsPerUnit, rectH / pixelsPerUnit}; }
+};
+
+// A material: named texture properties ("_MainTex") and a colour.
+class Material {
+ public:
+  TexturePtr texture(std::string_view property) const;
+  void setTexture(std::string_view property, TexturePtr texture);
+  bool hasProperty(std::string_view property) const;
+  Color color;
+
+ private:
+  std::map<std::string, TexturePtr, std::less<>> textures_;
+};
+using MaterialPtr = std::shared_ptr<Material>;
+
+struct Mesh {
+  std::vector<Vec3> vertices;
+  std::vector<Vec2> uvs;
+  std::vector<int> triangles;  // three vertex indices per triangle, counter-clockwise
+  // A w × h quad centred on the origin in the xy plane, uv (0,0) bottom-left to (1,1) top-right.
+  static std::shared_ptr<Mesh> quad(float w, float h);
+};
+using MeshPtr = std::shared_ptr<Mesh>;
+
+// An axis-aligned box in world space.
+struct Bounds {
+  Vec3 center{}, size{};
+  Vec3 min() const { return center - size * 0.5f; }
+  Vec3 max() const { return center + size * 0.5f; }
+};
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+// Input derivation, world pointer delivery and UI blocking / selection.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace {
+
+std::vector<std::string> hits;
+eng::StaticReset resetHits([] { hits.clear(); });
+
+class Tappable : public eng::Component {
+ protected:
+  void onPointerDown() override { hits.push_back(name() + " down"); }
+  void onPointerUp() override { hits.push_back(name() + " up"); }
+  void onFrame() override {
+    if (engine().input().pointerDown()) hits.push_back(name() + " frame");
+  }
+};
+
+struct PointerFixture : testing::Test {
+  eng::Engine e;
+  eng::InputScript in{e};
+  eng::UIButton* button = nullptr;
+  int clicks = 0;
+  void SetUp() override {
+    e.registerScene(0, [this](eng::Engine& en) {
+      auto& cam = en.createObject("cam");
+      cam.transform().setPosition({0, 0, -10});
+      cam.addComponent<eng::Camera>().orthographicSize = 5;
+      auto& target = en.createObject("target");
+      target.addComponent<eng::BoxCollider2D>().size = {2, 2};
+      target.addComponent<Tappable>();
+      en.createObject("EventSystem").addComponent<eng::EventSystem>();
+      auto& canvas = en.createObject("Canvas");
+      canvas.addComponent<eng::UICanvas>().referenceWidth = 540;
+      auto& b = en.createObject("button", &canvas);
+      auto& img = b.addComponent<eng::UIImage>();
+      img.size = {540, 300};
+      img.anchor = {0.5f, 0.5f};
+      button = &b.addComponent<eng::UIButton>();
+      button->addOnClick([this] { ++clicks; });
+      b.setActive(false);
+    });
+    e.startScene(0);
+    e.step(0.016f);
+  }
+  eng::Vec2 centre() const { return {540, 960}; }
+};
+
+TEST_F(PointerFixture, PointerUpGoesToTheObjectThatGotTheDownWhereverItEnds) {
+  in.touchDown(0, centre());
+  e.step(0.016f);
+  in.touchMove(0, {10, 10});
+  e.step(0.016f);
+  in.touchUp(0, {10, 10});
+  e.step(0.016f);
+  EXPECT_EQ(hits, (std::vector<std::string>{"target down", "target frame", "target up"}));
+}
+
+TEST_F(PointerFixture, UIPressBlocksTheWorldSelectsTheButtonAndClicksOnRelease) {
+  e.find("Canvas")->findChild("button")->setActive(true);
+  in.mouseDown(centre());
+  e.step(0.016f);
+  EXPECT_EQ(hits, (std::vector<std::string>{"target frame"}));  // the world saw no press
+  EXPECT_EQ(e.ui().eventSystem()->selected(), &button->gameObject());
+  EXPECT_TRUE(e.ui().eventSystem()->isPointerOverUI());
+  EXPECT_EQ(clicks, 0);
+  in.mouseUp(centre());
+  e.step(0.016f);
+  EXPECT_EQ(clicks, 1);
+  // A press outside every UI element clears the selection and reaches the world again.
+  in.mouseDown({540, 100});
+  e.step(0.016f);
+  EXPECT_EQ(e.ui().eventSystem()->selected(), nullptr);
+}
+
+TEST_F(PointerFixture, NonInteractableButtonBlocksButDoesNotClick) {
+  e.find("Canvas")->findChild("button")->setActive(true);
+  button->interactable = false;
+  in.tap(centre());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(hits, (std::vector<std::string>{"target frame"}));
+}
+
+TEST(InputDerivation, PhasesMultiTouchSwitchAndMouseAsTouch) {
+  eng::Input input;
+  using T = eng::RawInputEvent::Type;
+  input.setMultiTouchEnabled(false);
+  input.push({T::FingerDown, 3, {10, 10}, eng::Key::Back});
+  input.push({T::FingerDown, 4, {50, 50}, eng::Key::Back});  // ignored: multi-touch is off
+  input.push({T::FingerUp, 3, {12, 10}, eng::Key::Back});    // waits: finger 3 changed already
+  input.poll();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).fingerId, 3);
+  EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Began);
+  EXPECT_TRUE(input.pointerDown());
+  input.poll();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Ended);
+  EXPECT_TRUE(input.pointerUp());
+  EXPECT_FALSE(input.pointerHeld());
+  input.poll();
+  EXPECT_EQ(input.touchCount(), 0);
+  // A mouse press with no finger down stands in as touch 0.
+  input.push({T::MouseDown, 0, {5, 6}, eng::Key::Back});
+  input.push({T::KeyDown, 0, {}, eng::Key::Back});
+  input.poll();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).fingerId, 0);
+  EXPECT_TRUE(input.keyDown(eng::Key::Back));
+  EXPECT_FALSE(input.keyDown(eng::Key::Space));
+  EXPECT_EQ(input.touch(5).fingerId, 0);  // out of range: a default touch
+}
+
+}  // namespace
