@@ -121,7 +121,8 @@ TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
   e.loadScene(9);
   e.step(0.016f);
   EXPECT_EQ(e.currentScene(), 0);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Error, "Scene 9 is not in the build; request ignored"));
+  EXPECT_TRUE(
+      eng::Log::contains(eng::LogLevel::Error, "Scene 9 is not in the build; request ignored"));
 }
 
 TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
@@ -159,7 +160,8 @@ TEST(Frame, RoutinesRunTheirStepsInTurnAndUnknownOperationsWarn) {
   e.registerScene(0, [&](eng::Engine& en) { w = &en.createObject("w").addComponent<Worker>(); });
   e.startScene(0);
   std::vector<float> at;
-  w->startRoutine({{0.2f, [&] { at.push_back(e.time()); }}, {0.3f, [&] { at.push_back(e.time()); }}});
+  w->startRoutine(
+      {{0.2f, [&] { at.push_back(e.time()); }}, {0.3f, [&] { at.push_back(e.time()); }}});
   w->callLater("missing", 0);
   for (int i = 0; i < 10; ++i) e.step(0.1f);
   ASSERT_EQ(at.size(), 2u);

@@ -86,12 +86,14 @@ TEST(Raycast, RotatedQuadGivesTheTextureCoordinateAndMissesOffMesh) {
     auto& nail = en.createObject("nail");
     nail.transform().setEulerAngles({0, 0, 90});
     nail.transform().setLocalScale({2, 2, 1});
-    nail.addComponent<eng::MeshFilter>().mesh = eng::Mesh::quad(2, 1);  // 4 × 2 world, turned upright
+    nail.addComponent<eng::MeshFilter>().mesh =
+        eng::Mesh::quad(2, 1);  // 4 × 2 world, turned upright
     nail.addComponent<eng::MeshCollider>();
     nail.setLayer(3);
   });
   e.startScene(0);
-  // World point (0.5, 1.5): local after the 90° turn is (1.5, -0.5)/2 = (0.75, -0.25) on a 2 × 1 quad.
+  // World point (0.5, 1.5): local after the 90° turn is (1.5, -0.5)/2 = (0.75, -0.25) on a 2 × 1
+  // quad.
   const eng::Vec2 screen = cam->worldToScreenPoint({0.5f, 1.5f, 0}).xy();
   auto hit = e.physics().raycast(cam->screenPointToRay(screen), 1u << 3);
   ASSERT_TRUE(hit.has_value());

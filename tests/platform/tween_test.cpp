@@ -20,7 +20,7 @@ TEST_F(TweenFixture, ReadsItsStartValueWhenItBeginsAfterTheDelay) {
   e.tweens().moveX(obj->transform(), 10, 1.0f).delay(0.5f).ease(eng::Ease::Linear);
   e.step(0.3f);
   obj->transform().setPosition({4, 0, 0});  // moved by someone else during the delay
-  e.step(0.2f);  // the delay ends: start value 4
+  e.step(0.2f);                             // the delay ends: start value 4
   EXPECT_FLOAT_EQ(obj->transform().position().x, 4.0f);
   e.step(0.5f);
   EXPECT_NEAR(obj->transform().position().x, 7.0f, 1e-4f);
@@ -87,9 +87,7 @@ namespace {
 // A tween started inside a frame starts at that frame's clock: its own frame counts no time.
 class StartsATween : public eng::Component {
  protected:
-  void onStart() override {
-    engine().tweens().moveX(transform(), 1, 1.0f).ease(eng::Ease::Linear);
-  }
+  void onStart() override { engine().tweens().moveX(transform(), 1, 1.0f).ease(eng::Ease::Linear); }
 };
 
 TEST(TweenTiming, ATweenCreatedInAFrameCountsFromThatFrame) {

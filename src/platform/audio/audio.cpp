@@ -43,6 +43,8 @@ void AudioSource::onEnable() {
   if (playOnEnable) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+  stop();
+}
 
 }  // namespace eng

@@ -32,7 +32,9 @@ Engine::~Engine() {
 
 // ---- scenes
 
-void Engine::registerScene(int number, SceneBuilder builder) { builders_[number] = std::move(builder); }
+void Engine::registerScene(int number, SceneBuilder builder) {
+  builders_[number] = std::move(builder);
+}
 
 void Engine::loadScene(int number) {
   if (!hasScene(number)) {
@@ -250,7 +252,8 @@ void Engine::runStarts() {
 void Engine::worldPointer() {
   if (input_.pointerDown() && !ui_.pressBeganOnUI()) {
     if (Camera* cam = mainCamera()) {
-      Vec3 w = cam->screenToWorldPoint(Vec3{input_.pointerPosition().x, input_.pointerPosition().y, 0});
+      Vec3 w =
+          cam->screenToWorldPoint(Vec3{input_.pointerPosition().x, input_.pointerPosition().y, 0});
       if (Collider2D* hit = physics_.overlapPoint(w.xy())) {
         GameObject& o = hit->gameObject();
         pointerTarget_ = Weak<GameObject>(&o);
@@ -331,9 +334,13 @@ Camera* Engine::mainCamera() const {
   return nullptr;
 }
 
-std::vector<Camera*> Engine::cameras() const { return cameras_; }
+std::vector<Camera*> Engine::cameras() const {
+  return cameras_;
+}
 
-std::vector<Renderer*> Engine::renderers() const { return renderers_; }
+std::vector<Renderer*> Engine::renderers() const {
+  return renderers_;
+}
 
 Image Engine::renderCameraToImage(Camera& camera, int width, int height) {
   if (width <= 0 || height <= 0) {

@@ -95,7 +95,9 @@ class Engine {
   // ---- the loop
   void step(float dt);
   // Frame-phase observer for benchmarks and tests: called after each phase with its number.
-  void setPhaseObserver(std::function<void(int phase)> observer) { phaseObserver_ = std::move(observer); }
+  void setPhaseObserver(std::function<void(int phase)> observer) {
+    phaseObserver_ = std::move(observer);
+  }
 
   // ---- time
   float time() const { return static_cast<float>(gameTime_); }

@@ -4,13 +4,27 @@ namespace eng {
 
 using T = RawInputEvent::Type;
 
-void InputScript::touchDown(int finger, Vec2 p) { engine_.input().push({T::FingerDown, finger, p, Key::Back}); }
-void InputScript::touchMove(int finger, Vec2 p) { engine_.input().push({T::FingerMove, finger, p, Key::Back}); }
-void InputScript::touchUp(int finger, Vec2 p) { engine_.input().push({T::FingerUp, finger, p, Key::Back}); }
-void InputScript::mouseDown(Vec2 p) { engine_.input().push({T::MouseDown, 0, p, Key::Back}); }
-void InputScript::mouseMove(Vec2 p) { engine_.input().push({T::MouseMove, 0, p, Key::Back}); }
-void InputScript::mouseUp(Vec2 p) { engine_.input().push({T::MouseUp, 0, p, Key::Back}); }
-void InputScript::key(Key k) { engine_.input().push({T::KeyDown, 0, {}, k}); }
+void InputScript::touchDown(int finger, Vec2 p) {
+  engine_.input().push({T::FingerDown, finger, p, Key::Back});
+}
+void InputScript::touchMove(int finger, Vec2 p) {
+  engine_.input().push({T::FingerMove, finger, p, Key::Back});
+}
+void InputScript::touchUp(int finger, Vec2 p) {
+  engine_.input().push({T::FingerUp, finger, p, Key::Back});
+}
+void InputScript::mouseDown(Vec2 p) {
+  engine_.input().push({T::MouseDown, 0, p, Key::Back});
+}
+void InputScript::mouseMove(Vec2 p) {
+  engine_.input().push({T::MouseMove, 0, p, Key::Back});
+}
+void InputScript::mouseUp(Vec2 p) {
+  engine_.input().push({T::MouseUp, 0, p, Key::Back});
+}
+void InputScript::key(Key k) {
+  engine_.input().push({T::KeyDown, 0, {}, k});
+}
 
 void InputScript::steps(int frames, float dt) {
   for (int i = 0; i < frames; ++i) engine_.step(dt);

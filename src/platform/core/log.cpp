@@ -53,11 +53,19 @@ void Log::error(std::string_view message, std::string_view context) {
   write(LogLevel::Error, message, context);
 }
 
-const std::vector<LogLine>& Log::lines() { return sink().lines; }
-void Log::clear() { sink().lines.clear(); }
-void Log::setEcho(bool echo) { sink().echo = echo; }
+const std::vector<LogLine>& Log::lines() {
+  return sink().lines;
+}
+void Log::clear() {
+  sink().lines.clear();
+}
+void Log::setEcho(bool echo) {
+  sink().echo = echo;
+}
 
-bool Log::contains(std::string_view message) { return count(message) > 0; }
+bool Log::contains(std::string_view message) {
+  return count(message) > 0;
+}
 
 bool Log::contains(LogLevel level, std::string_view message) {
   for (const LogLine& line : sink().lines) {

@@ -27,7 +27,9 @@ struct Vec3 {
   float length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float dot(Vec3 a, Vec3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -50,13 +52,18 @@ struct Mat4 {
   friend Mat4 operator*(const Mat4& a, const Mat4& b);
   Vec3 transformPoint(Vec3 p) const;
   Vec3 transformVector(Vec3 v) const;
-  // Inverse of an affine matrix (rotation, scale and translation); a singular matrix gives identity.
+  // Inverse of an affine matrix (rotation, scale and translation); a singular matrix gives
+  // identity.
   Mat4 inverse() const;
 };
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace eng

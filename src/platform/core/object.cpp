@@ -15,7 +15,8 @@ Transform* Transform::parent() const {
 }
 
 Mat4 Transform::localMatrix() const {
-  return Mat4::translation(localPosition_) * Mat4::rotationEuler(localEuler_) * Mat4::scale(localScale_);
+  return Mat4::translation(localPosition_) * Mat4::rotationEuler(localEuler_) *
+         Mat4::scale(localScale_);
 }
 
 Mat4 Transform::localToWorld() const {
@@ -52,9 +53,15 @@ Vec3 Transform::lossyScale() const {
 
 // ---- Component
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
-const std::string& Component::name() const { return object_->name(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+Engine& Component::engine() const {
+  return object_->engine();
+}
+const std::string& Component::name() const {
+  return object_->name();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -118,13 +125,20 @@ std::uint64_t Component::startRoutine(float waitSeconds, std::function<void()> a
   return startRoutine({RoutineStep{waitSeconds, std::move(action)}}, unscaled);
 }
 
-void Component::stopRoutine(std::uint64_t id) { engine().scheduler().stopRoutine(id); }
-void Component::stopAllRoutines() { engine().scheduler().stopRoutines(*this); }
+void Component::stopRoutine(std::uint64_t id) {
+  engine().scheduler().stopRoutine(id);
+}
+void Component::stopAllRoutines() {
+  engine().scheduler().stopRoutines(*this);
+}
 
 // ---- GameObject
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), transform_(*this), token_(std::make_shared<int>(0)) {}
+    : engine_(engine),
+      name_(std::move(name)),
+      transform_(*this),
+      token_(std::make_shared<int>(0)) {}
 
 GameObject::~GameObject() = default;
 
@@ -162,7 +176,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     transform_.setEulerAngles(worldRot);
     Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    transform_.setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    transform_.setLocalScale(
+        {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   if (was != activeInHierarchy()) engine_.onActiveChanged(*this, was);
 }

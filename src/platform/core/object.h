@@ -129,7 +129,8 @@ class Component {
   };
   std::uint64_t startRoutine(std::vector<RoutineStep> steps, bool unscaled = false);
   // The common case: wait, then do one thing.
-  std::uint64_t startRoutine(float waitSeconds, std::function<void()> action, bool unscaled = false);
+  std::uint64_t startRoutine(float waitSeconds, std::function<void()> action,
+                             bool unscaled = false);
   void stopRoutine(std::uint64_t id);
   void stopAllRoutines();
 

@@ -16,8 +16,8 @@ namespace eng {
 
 class Scheduler {
  public:
-  void callLater(Component& owner, std::string_view operation, double dueGameTime, double dueUnscaled,
-                 bool unscaled);
+  void callLater(Component& owner, std::string_view operation, double dueGameTime,
+                 double dueUnscaled, bool unscaled);
   void cancelCalls(const Component& owner, std::string_view operation);
   bool isCallPending(const Component& owner, std::string_view operation) const;
 

@@ -10,7 +10,9 @@ std::vector<std::function<void()>>& registry() {
 }
 }  // namespace
 
-StaticReset::StaticReset(std::function<void()> reset) { registry().push_back(std::move(reset)); }
+StaticReset::StaticReset(std::function<void()> reset) {
+  registry().push_back(std::move(reset));
+}
 
 void resetAllStatics() {
   for (auto& fn : registry()) fn();

@@ -45,7 +45,8 @@ void Input::poll() {
           const bool othersDown = std::any_of(fingers_.begin(), fingers_.end(),
                                               [](const Finger& g) { return !g.fromMouse; });
           if (multiTouch_ || !othersDown) {
-            fingers_.push_back(Finger{e.fingerId, e.position, e.position, true, true, false, false, false});
+            fingers_.push_back(
+                Finger{e.fingerId, e.position, e.position, true, true, false, false, false});
           }
         }
       } else if (f) {
@@ -85,9 +86,10 @@ void Input::poll() {
     t.fingerId = f.id;
     t.position = f.pos;
     t.deltaPosition = f.pos - f.lastPos;
-    t.phase = f.began ? TouchPhase::Began
-                      : f.ended ? TouchPhase::Ended
-                                : f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+    t.phase = f.began   ? TouchPhase::Began
+              : f.ended ? TouchPhase::Ended
+              : f.moved ? TouchPhase::Moved
+                        : TouchPhase::Stationary;
     touches_.push_back(t);
   }
   const bool mouseWentDown = mouseDown_ && !mouseWasDown;
@@ -97,15 +99,15 @@ void Input::poll() {
     t.fingerId = 0;
     t.position = mousePos_;
     t.deltaPosition = mousePos_ - lastMousePos_;
-    t.phase = mouseWentDown ? TouchPhase::Began
-                            : mouseWentUp ? TouchPhase::Ended
-                                          : (t.deltaPosition.x != 0 || t.deltaPosition.y != 0)
-                                                ? TouchPhase::Moved
-                                                : TouchPhase::Stationary;
+    t.phase = mouseWentDown                                        ? TouchPhase::Began
+              : mouseWentUp                                        ? TouchPhase::Ended
+              : (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
+                                                                   : TouchPhase::Stationary;
     touches_.push_back(t);
   }
 
-  // The primary pointer follows the first finger while one is down (or just lifted), else the mouse.
+  // The primary pointer follows the first finger while one is down (or just lifted), else the
+  // mouse.
   const Finger* first = nullptr;
   for (const Finger& f : fingers_) {
     if (!f.fromMouse) {

@@ -62,9 +62,9 @@ class Input {
     int id;
     Vec2 pos;
     Vec2 lastPos;
-    bool down;      // still down
-    bool began;     // went down this frame
-    bool ended;     // went up this frame
+    bool down;   // still down
+    bool began;  // went down this frame
+    bool ended;  // went up this frame
     bool moved;
     bool fromMouse;
   };

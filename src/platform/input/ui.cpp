@@ -58,7 +58,9 @@ Rect UIElement::screenRect() const {
   return Rect{r.x * s, r.y * s, r.w * s, r.h * s};
 }
 
-void UIProgressBar::setValue(float v) { value_ = clamp01(v); }
+void UIProgressBar::setValue(float v) {
+  value_ = clamp01(v);
+}
 
 void UIButton::click() {
   if (!interactable || !isActiveAndEnabled()) return;
@@ -102,7 +104,8 @@ std::vector<UIElement*> UISystem::drawOrder() const {
   std::vector<UICanvas*> canvases;
   for (UIElement* e : elements_) {
     UICanvas* c = e->canvas();
-    if (c && std::find(canvases.begin(), canvases.end(), c) == canvases.end()) canvases.push_back(c);
+    if (c && std::find(canvases.begin(), canvases.end(), c) == canvases.end())
+      canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](UICanvas* a, UICanvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

@@ -32,8 +32,8 @@ class UICanvas : public Component {
  public:
   float referenceWidth = 540;
   int sortingOrder = 0;
-  float scaleFactor() const;     // screen pixels per canvas unit
-  Rect canvasRect() const;       // in canvas units, origin bottom-left
+  float scaleFactor() const;  // screen pixels per canvas unit
+  Rect canvasRect() const;    // in canvas units, origin bottom-left
 };
 
 class UIElement : public Component {

@@ -7,9 +7,13 @@ namespace eng {
 
 namespace {
 
-Vec2 toWorld(const Transform& t, Vec2 local) { return t.localToWorld().transformPoint(Vec3{local}).xy(); }
+Vec2 toWorld(const Transform& t, Vec2 local) {
+  return t.localToWorld().transformPoint(Vec3{local}).xy();
+}
 
-float cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross2(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 // Even-odd test; works for concave outlines too.
 bool pointInPolygon(const std::vector<Vec2>& poly, Vec2 p) {
@@ -63,20 +67,36 @@ bool circlePolygonOverlap(Vec2 c, float r, const std::vector<Vec2>& poly) {
 
 }  // namespace
 
-Vec2 Collider2D::worldCenter() const { return toWorld(transform(), offset); }
+Vec2 Collider2D::worldCenter() const {
+  return toWorld(transform(), offset);
+}
 
 bool Collider2D::overlapsPoint(Vec2 p) const {
   if (isCircle()) return (p - worldCenter()).length() <= worldRadius();
   return pointInPolygon(worldPolygon(), p);
 }
 
-bool Collider2D::overlaps(const Collider2D& o) const {
-  if (isCircle() && o.isCircle()) {
-    return (worldCenter() - o.worldCenter()).length() <= worldRadius() + o.worldRadius();
+WorldShape Collider2D::worldShape() const {
+  WorldShape s;
+  s.circle = isCircle();
+  if (s.circle) {
+    s.center = worldCenter();
+    s.radius = worldRadius();
+  } else {
+    s.polygon = worldPolygon();
   }
-  if (isCircle()) return circlePolygonOverlap(worldCenter(), worldRadius(), o.worldPolygon());
-  if (o.isCircle()) return circlePolygonOverlap(o.worldCenter(), o.worldRadius(), worldPolygon());
-  return polygonsOverlap(worldPolygon(), o.worldPolygon());
+  return s;
+}
+
+bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
+  if (a.circle && b.circle) return (a.center - b.center).length() <= a.radius + b.radius;
+  if (a.circle) return circlePolygonOverlap(a.center, a.radius, b.polygon);
+  if (b.circle) return circlePolygonOverlap(b.center, b.radius, a.polygon);
+  return polygonsOverlap(a.polygon, b.polygon);
+}
+
+bool Collider2D::overlaps(const Collider2D& o) const {
+  return shapesOverlap(worldShape(), o.worldShape());
 }
 
 std::vector<Vec2> BoxCollider2D::worldPolygon() const {
@@ -86,7 +106,9 @@ std::vector<Vec2> BoxCollider2D::worldPolygon() const {
           toWorld(t, {offset.x + hx, offset.y + hy}), toWorld(t, {offset.x - hx, offset.y + hy})};
 }
 
-Vec2 CircleCollider2D::worldCenter() const { return toWorld(transform(), offset); }
+Vec2 CircleCollider2D::worldCenter() const {
+  return toWorld(transform(), offset);
+}
 
 float CircleCollider2D::worldRadius() const {
   const Vec3 s = transform().lossyScale();

@@ -11,6 +11,15 @@
 
 namespace eng {
 
+// A collider placed in the world: a circle, or an outline.
+struct WorldShape {
+  bool circle = false;
+  Vec2 center{};
+  float radius = 0;
+  std::vector<Vec2> polygon;
+};
+bool shapesOverlap(const WorldShape& a, const WorldShape& b);
+
 class Collider2D : public Component {
  public:
   bool isTrigger = false;
@@ -20,6 +29,7 @@ class Collider2D : public Component {
   virtual bool isCircle() const { return false; }
   virtual Vec2 worldCenter() const;
   virtual float worldRadius() const { return 0; }
+  WorldShape worldShape() const;
   bool overlapsPoint(Vec2 world) const;
   bool overlaps(const Collider2D& other) const;
 };

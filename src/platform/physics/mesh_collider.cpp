@@ -12,7 +12,8 @@ const Mesh* MeshCollider::effectiveMesh() const {
   return f && f->mesh ? f->mesh.get() : nullptr;
 }
 
-std::optional<RaycastHit> raycastMesh(const MeshCollider& collider, const Ray& ray, float maxDistance) {
+std::optional<RaycastHit> raycastMesh(const MeshCollider& collider, const Ray& ray,
+                                      float maxDistance) {
   const Mesh* mesh = collider.effectiveMesh();
   if (!mesh) return std::nullopt;
   const Mat4 m = collider.transform().localToWorld();
@@ -48,7 +49,8 @@ std::optional<RaycastHit> raycastMesh(const MeshCollider& collider, const Ray& r
     h.point = ray.origin + ray.direction * dist;
     h.collider = const_cast<MeshCollider*>(&collider);
     if (hasUv) {
-      const Vec2 a = mesh->uvs[static_cast<std::size_t>(i0)], b = mesh->uvs[static_cast<std::size_t>(i1)],
+      const Vec2 a = mesh->uvs[static_cast<std::size_t>(i0)],
+                 b = mesh->uvs[static_cast<std::size_t>(i1)],
                  c = mesh->uvs[static_cast<std::size_t>(i2)];
       const float w = 1 - u - v;
       h.textureCoord = {a.x * w + b.x * u + c.x * v, a.y * w + b.y * u + c.y * v};

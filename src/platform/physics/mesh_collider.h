@@ -26,6 +26,7 @@ struct RaycastHit {
 };
 
 // Nearest hit of the ray against one collider; nullopt on a miss.
-std::optional<RaycastHit> raycastMesh(const MeshCollider& collider, const Ray& ray, float maxDistance);
+std::optional<RaycastHit> raycastMesh(const MeshCollider& collider, const Ray& ray,
+                                      float maxDistance);
 
 }  // namespace eng

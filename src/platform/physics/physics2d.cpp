@@ -6,7 +6,9 @@
 
 namespace eng {
 
-bool Physics::participates(const Collider2D* c) { return c->isActiveAndEnabled(); }
+bool Physics::participates(const Collider2D* c) {
+  return c->isActiveAndEnabled();
+}
 
 void Physics::remove(const Component* c) {
   std::erase_if(colliders_, [&](Collider2D* x) { return x == c; });
@@ -51,20 +53,54 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, std::uint32_t layerMa
 }
 
 void Physics::step() {
-  // Current overlaps among participating colliders where at least one is a trigger.
+  // World shapes are computed once per step; pairs whose boxes do not meet are skipped cheaply.
+  struct Shape {
+    Collider2D* c;
+    WorldShape world;
+    float x0, y0, x1, y1;
+  };
+  std::vector<Shape> shapes;
+  shapes.reserve(colliders_.size());
+  bool anyTrigger = false;
+  for (Collider2D* c : colliders_) {
+    if (!participates(c)) continue;
+    Shape s{c, c->worldShape(), 0, 0, 0, 0};
+    if (s.world.circle) {
+      const Vec2 m = s.world.center;
+      const float r = s.world.radius;
+      s.x0 = m.x - r;
+      s.y0 = m.y - r;
+      s.x1 = m.x + r;
+      s.y1 = m.y + r;
+    } else {
+      if (s.world.polygon.empty()) continue;
+      const Vec2 p0 = s.world.polygon[0];
+      s.x0 = s.x1 = p0.x;
+      s.y0 = s.y1 = p0.y;
+      for (Vec2 p : s.world.polygon) {
+        s.x0 = std::min(s.x0, p.x);
+        s.y0 = std::min(s.y0, p.y);
+        s.x1 = std::max(s.x1, p.x);
+        s.y1 = std::max(s.y1, p.y);
+      }
+    }
+    anyTrigger = anyTrigger || c->isTrigger;
+    shapes.push_back(std::move(s));
+  }
   std::vector<std::pair<Collider2D*, Collider2D*>> now;
-  const std::size_t n = colliders_.size();
+  const std::size_t n = anyTrigger ? shapes.size() : 0;
   for (std::size_t i = 0; i < n; ++i) {
-    Collider2D* a = colliders_[i];
-    if (!participates(a)) continue;
+    const Shape& a = shapes[i];
     for (std::size_t j = i + 1; j < n; ++j) {
-      Collider2D* b = colliders_[j];
-      if (!participates(b) || (!a->isTrigger && !b->isTrigger)) continue;
-      if (&a->gameObject() == &b->gameObject()) continue;
-      if (a->overlaps(*b)) now.emplace_back(a, b);
+      const Shape& b = shapes[j];
+      if (!a.c->isTrigger && !b.c->isTrigger) continue;
+      if (a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0) continue;
+      if (&a.c->gameObject() == &b.c->gameObject()) continue;
+      if (shapesOverlap(a.world, b.world)) now.emplace_back(a.c, b.c);
     }
   }
-  auto has = [](const std::vector<std::pair<Collider2D*, Collider2D*>>& v, Collider2D* a, Collider2D* b) {
+  auto has = [](const std::vector<std::pair<Collider2D*, Collider2D*>>& v, Collider2D* a,
+                Collider2D* b) {
     return std::find(v.begin(), v.end(), std::make_pair(a, b)) != v.end();
   };
   std::vector<std::pair<Collider2D*, Collider2D*>> began, ended;

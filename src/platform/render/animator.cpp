@@ -15,7 +15,8 @@ GameObject* resolve(GameObject& root, const std::string& path) {
   std::size_t start = 0;
   while (o && start < path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     o = o->findChild(part);
     if (slash == std::string::npos) break;
     start = slash + 1;

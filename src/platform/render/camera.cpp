@@ -4,7 +4,9 @@
 
 namespace eng {
 
-int Camera::pixelWidth() const { return targetWidth_ > 0 ? targetWidth_ : engine().screenWidth(); }
+int Camera::pixelWidth() const {
+  return targetWidth_ > 0 ? targetWidth_ : engine().screenWidth();
+}
 int Camera::pixelHeight() const {
   return targetHeight_ > 0 ? targetHeight_ : engine().screenHeight();
 }

@@ -14,7 +14,9 @@ void ParticleSystem::play() {
   emit(burst);
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+  emitting_ = false;
+}
 
 void ParticleSystem::onEnable() {
   if (playOnEnable) play();

@@ -23,9 +23,9 @@ class ParticleSystem : public Component {
   int sortingOrder = 50;
   bool playOnEnable = true;
   bool loop = false;
-  float duration = 1.0f;       // seconds of emission per play
-  float ratePerSecond = 30;    // particles per second while emitting
-  int burst = 20;              // particles emitted at once when play starts
+  float duration = 1.0f;     // seconds of emission per play
+  float ratePerSecond = 30;  // particles per second while emitting
+  int burst = 20;            // particles emitted at once when play starts
   float lifetime = 0.8f;
   float speedMin = 1, speedMax = 3;
   float sizeMin = 0.15f, sizeMax = 0.35f;

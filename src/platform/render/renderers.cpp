@@ -32,6 +32,8 @@ Bounds MeshRenderer::worldBounds() const {
   return boundsOf(transform().localToWorld(), f->mesh->vertices.data(), f->mesh->vertices.size());
 }
 
-Bounds LineRenderer::worldBounds() const { return boundsOf(Mat4{}, positions.data(), 2); }
+Bounds LineRenderer::worldBounds() const {
+  return boundsOf(Mat4{}, positions.data(), 2);
+}
 
 }  // namespace eng

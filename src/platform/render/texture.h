@@ -39,9 +39,15 @@ class Texture {
   int height() const { return image_.height; }
   const std::string& name() const { return name_; }
   FilterMode filter() const { return filter_; }
-  void setFilter(FilterMode f) { filter_ = f; ++settingsVersion_; }
+  void setFilter(FilterMode f) {
+    filter_ = f;
+    ++settingsVersion_;
+  }
   WrapMode wrap() const { return wrap_; }
-  void setWrap(WrapMode w) { wrap_ = w; ++settingsVersion_; }
+  void setWrap(WrapMode w) {
+    wrap_ = w;
+    ++settingsVersion_;
+  }
   bool readable() const { return readable_; }
 
   // CPU pixels. Reading an unreadable texture gives an empty image (callers log).

@@ -61,7 +61,9 @@ Tween& Tween::onComplete(std::function<void()> fn) {
   if (auto* it = system_ ? system_->find(id_) : nullptr) it->complete = std::move(fn);
   return *this;
 }
-bool Tween::alive() const { return system_ && system_->find(id_) != nullptr; }
+bool Tween::alive() const {
+  return system_ && system_->find(id_) != nullptr;
+}
 void Tween::kill() {
   if (auto* it = system_ ? system_->find(id_) : nullptr) it->dead = true;
 }
@@ -101,9 +103,15 @@ Tween TweenSystem::to(GameObject& target, int components, std::function<Value()>
 
 namespace {
 using V = TweenSystem::Value;
-V v1(float a) { return V{{a, 0, 0, 0}}; }
-V v3(Vec3 p) { return V{{p.x, p.y, p.z, 0}}; }
-Vec3 asVec3(const V& v) { return {v.v[0], v.v[1], v.v[2]}; }
+V v1(float a) {
+  return V{{a, 0, 0, 0}};
+}
+V v3(Vec3 p) {
+  return V{{p.x, p.y, p.z, 0}};
+}
+Vec3 asVec3(const V& v) {
+  return {v.v[0], v.v[1], v.v[2]};
+}
 }  // namespace
 
 Tween TweenSystem::moveX(Transform& t, float x, float duration) {
@@ -255,7 +263,8 @@ void TweenSystem::update(float scaledDelta, float unscaledDelta) {
     const bool done = it.duration <= 0 || active >= it.duration - 1e-6f;
     const float k = done ? 1.0f : evaluateEase(it.ease, active / it.duration);
     Value v = it.start;
-    for (int c = 0; c < it.components; ++c) v.v[c] = done ? it.end.v[c] : lerp(it.start.v[c], it.end.v[c], k);
+    for (int c = 0; c < it.components; ++c)
+      v.v[c] = done ? it.end.v[c] : lerp(it.start.v[c], it.end.v[c], k);
     it.set(v);
     if (done) {
       it.dead = true;

@@ -21,7 +21,19 @@
 
 namespace eng {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InSine, OutSine, InOutSine };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  OutBack,
+  InSine,
+  OutSine,
+  InOutSine
+};
 constexpr Ease kDefaultEase = Ease::OutQuad;
 float evaluateEase(Ease ease, float t);  // t in 0..1
 
@@ -64,7 +76,8 @@ class TweenSystem {
   Tween localMoveY(Transform& t, float y, float duration);
   Tween localMove(Transform& t, Vec3 position, float duration);
   Tween scale(Transform& t, Vec3 scale, float duration);  // local scale
-  Tween rotate(Transform& t, Vec3 eulerDegrees, float duration);  // world Euler angles, shortest way
+  Tween rotate(Transform& t, Vec3 eulerDegrees,
+               float duration);  // world Euler angles, shortest way
   Tween localRotate(Transform& t, Vec3 eulerDegrees, float duration);
   // Alpha of the object's SpriteRenderer, or UIImage / UIText when it has no sprite.
   Tween fade(GameObject& target, float alpha, float duration);

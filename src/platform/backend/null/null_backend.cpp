@@ -9,7 +9,9 @@
 namespace eng {
 
 namespace {
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+std::uint8_t toByte(float v) {
+  return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 
 void uploadTexture(Texture* t) {
   if (!t || !t->hasPendingUpload()) return;
