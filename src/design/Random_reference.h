@@ -1,0 +1,38 @@
+#pragma once
+// The reference design of the finger scene: draws one of three variants at random (never the
+// one drawn before it in this run), shows its picture and sets up the clipper (`Nail_Working`)
+// and the sticker brush (`Glitter_working`) for it. The space key hides the icon and jumps to
+// the hand overview.
+//
+//   variant | nail shape | clipper `cutted`     | stickers `Objects` | `Objects3`
+//   0       | Curve      | false (four pieces)  | 1                  | true
+//   1       | Curve      | false (four pieces)  | 2                  | false
+//   2       | Cut        | true (five pieces)   | 3                  | true
+
+#include <vector>
+
+#include "platform/engine.h"
+
+class Random_reference : public eng::Component {
+ public:
+  static constexpr int kVariants = 3;
+  static constexpr int kHandOverviewScene = 4;
+
+  static Random_reference* instance;  // the running finger scene's reference; null when none
+  // The variant drawn last in this run of the program (0 at program start, never reset).
+  static int Name;
+
+  eng::GameObject* reference = nullptr;  // the reference picture (SpriteRenderer)
+  std::vector<eng::Sprite> ref_icons;    // one picture per variant
+  int temp = 0;                          // the variant drawn in this scene
+
+  // Draws the variant, shows its picture and configures the clipper and the sticker brush.
+  // Runs at start-up; random numbers come from the engine's generator.
+  void nail_geneate();
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onFrame() override;
+  void onDestroy() override;
+};
