@@ -1,0 +1,112 @@
+#include "shell/UiControl.h"
+
+#include "shell/LoadingScreen.h"
+#include "shell/sound_controller.h"
+
+bool UiControl::Gameplay_Pause = false;
+
+namespace {
+
+const eng::StaticReset resetStatics([] { UiControl::Gameplay_Pause = false; });
+
+constexpr int kButtonSound = 3;
+constexpr int kPlaySound = 4;
+constexpr int kHandSelectionScene = 3;
+constexpr float kPlayWaitSeconds = 1.0f;
+
+void show(eng::GameObject* object, bool visible) {
+  if (object != nullptr) object->setActive(visible);
+}
+
+}  // namespace
+
+void UiControl::onStart() {
+  eng::SettingsStore& settings = *engine().services().settings;
+  if (!settings.has("music")) settings.setString("music", "on");
+  if (!settings.has("sound")) settings.setString("sound", "on");
+  // The first-launch privacy popup does not pause: only its OK button touches the pause flag.
+  if (StartBtn_OffOn && !settings.has("FirstTime")) {
+    show(Privacy_Policy, true);
+    settings.setInt("FirstTime", 1);
+  }
+}
+
+void UiControl::onFrame() {
+  // Also over another open popup.
+  if (engine().input().keyDown(eng::Key::Back)) {
+    show(Exit_PopUp, true);
+    Gameplay_Pause = true;
+    engine().setTimeScale(0);
+  }
+}
+
+void UiControl::PlayButton() {
+  sound_controller::play(kPlaySound);
+  for (eng::UIButton* button : Setting_Btn) {
+    if (button != nullptr) button->interactable = false;
+  }
+  if (Play_Btn != nullptr) {
+    if (auto* animator = Play_Btn->gameObject().getComponent<eng::Animator>())
+      animator->setEnabled(false);
+  }
+  startRoutine(kPlayWaitSeconds, [this] {
+    LoadingScreen::stop_ads_at_play = true;
+    LoadingScreen::loadThrough(engine(), kHandSelectionScene);
+  });
+  LoadingScreen::stop_ads_at_play = true;
+}
+
+void UiControl::Setting_Button() {
+  Gameplay_Pause = true;
+  engine().setTimeScale(0);
+  show(Setting_PopUp, true);
+}
+
+void UiControl::PrivacyPolicy() {
+  sound_controller::play(kButtonSound);
+  show(Privacy_Policy, true);
+  engine().services().ads->hideBanner();
+  Gameplay_Pause = true;
+  engine().setTimeScale(0);
+}
+
+void UiControl::RateUs() {
+  Gameplay_Pause = true;
+  engine().setTimeScale(0);
+  show(Rate_PopUp, true);
+  sound_controller::play(kButtonSound);
+}
+
+void UiControl::RateUs_btn() {
+  engine().services().ads->openStorePage();
+  sound_controller::play(kButtonSound);
+}
+
+void UiControl::OkPrivacy() {
+  show(Privacy_Policy, false);
+  Gameplay_Pause = false;
+  engine().setTimeScale(1);
+  engine().services().ads->showBanner();
+  sound_controller::play(kButtonSound);
+}
+
+void UiControl::Cancel_Button() {
+  Gameplay_Pause = false;
+  engine().setTimeScale(1);
+  sound_controller::play(kButtonSound);
+  if (!ItsMainMenu_OrGamePlay) {
+    show(Exit_PopUp, false);
+    show(Privacy_Policy, false);
+    show(Rate_PopUp, false);
+  }
+  show(Setting_PopUp, false);
+}
+
+void UiControl::OnChkButton() {
+  sound_controller::play(kButtonSound);
+  LoadingScreen::loadThrough(engine(), kHandSelectionScene);
+}
+
+void UiControl::Quit_Game() {
+  engine().services().device->requestQuit();
+}
