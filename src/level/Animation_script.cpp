@@ -1,0 +1,21 @@
+#include "level/Animation_script.h"
+
+#include "level/Salon_Sound.h"
+
+namespace {
+constexpr float kIntroSeconds = 4.35f;
+}  // namespace
+
+Animation_script::Animation_script() {
+  bindOperation("sound_ani", [this] { sound_ani(); });
+}
+
+void Animation_script::onStart() {
+  startRoutine(kIntroSeconds, [this] {
+    if (Main_Ani != nullptr) Main_Ani->setEnabled(false);
+  });
+}
+
+void Animation_script::sound_ani() {
+  Salon_Sound::play(Salon_Sound::Tap);
+}

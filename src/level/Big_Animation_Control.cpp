@@ -1,0 +1,32 @@
+#include "level/Big_Animation_Control.h"
+
+#include "level/Salon_Sound.h"
+#include "level/Scene_Refs.h"
+#include "level/State_Control.h"
+
+namespace {
+constexpr float kIntroSeconds = 3.02f;
+constexpr float kIntroSoundDelay = 0.2f;
+}  // namespace
+
+Big_Animation_Control::Big_Animation_Control() {
+  bindOperation("wait_for_ani", [this] { wait_for_ani(); });
+  bindOperation("sound_ani2", [this] { sound_ani2(); });
+}
+
+void Big_Animation_Control::onStart() {
+  if (Nail_cutter == nullptr)
+    eng::Log::warning("References not assigned: Nail_cutter", gameObject().name());
+  callLater("wait_for_ani", kIntroSeconds);
+  startRoutine(kIntroSoundDelay, [] { Salon_Sound::play(Salon_Sound::Intro); });
+}
+
+void Big_Animation_Control::wait_for_ani() {
+  Scene_Refs::enableCollider(Nail_cutter, true);
+  if (State_Control::instance != nullptr)
+    Scene_Refs::showEffect(State_Control::instance->Particle1, true);
+}
+
+void Big_Animation_Control::sound_ani2() {
+  Salon_Sound::play(Salon_Sound::Tap);
+}

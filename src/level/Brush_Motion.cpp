@@ -1,0 +1,40 @@
+#include "level/Brush_Motion.h"
+
+#include "level/Salon_Sound.h"
+
+namespace {
+// Positions closer than this (squared distance) count as the same place.
+constexpr float kRestSquaredDistance = 1e-10f;
+constexpr float kSampleSeconds = 0.1f;
+}  // namespace
+
+void Brush_Motion::CheckMoving() {
+  const eng::Vec3 before = transform().position();
+  startRoutine(kSampleSeconds, [this, before] {
+    const eng::Vec3 d = transform().position() - before;
+    bIsOnTheMove = eng::dot(d, d) >= kRestSquaredDistance;
+  });
+}
+
+void Brush_Motion::brushingSound() {
+  if (!is_moving) return;
+  if (bIsOnTheMove) {
+    if (!one_time) {
+      Salon_Sound::play(Salon_Sound::Brushing);
+      one_time = true;
+    }
+  } else {
+    one_time = false;
+    Salon_Sound::stop(Salon_Sound::Brushing);
+  }
+}
+
+void Brush_Motion::touchNail() {
+  is_moving = true;
+}
+
+void Brush_Motion::leaveNail() {
+  is_moving = false;
+  one_time = false;
+  Salon_Sound::stop(Salon_Sound::Brushing);
+}

@@ -1,0 +1,114 @@
+#include "level/Nail_Working.h"
+
+#include <string_view>
+
+#include "level/Salon_Sound.h"
+#include "level/Scene_Refs.h"
+#include "level/State_Control.h"
+#include "shell/UiControl.h"
+
+Nail_Working* Nail_Working::instance = nullptr;
+
+namespace {
+
+const eng::StaticReset resetStatics([] { Nail_Working::instance = nullptr; });
+
+constexpr eng::Vec2 kRest{-3.58f, -0.6f};
+constexpr float kReturnSeconds = 0.5f;
+constexpr float kFallY = -17;
+constexpr float kFallSeconds = 0.5f;
+constexpr float kSlideOutX = 15;
+constexpr float kSlideOutSeconds = 0.5f;
+
+// One row per piece: the contact name, the piece that falls and the piece unlocked after it.
+struct PieceRow {
+  std::string_view contact;
+  eng::GameObject* Nail_Working::*piece;
+  eng::GameObject* Nail_Working::*next;  // null for the last piece
+};
+constexpr PieceRow kFourPieces[] = {
+    {"cut1", &Nail_Working::Cut1, &Nail_Working::Cut2},
+    {"cut2", &Nail_Working::Cut2, &Nail_Working::Cut3},
+    {"cut3", &Nail_Working::Cut3, &Nail_Working::Cut4},
+    {"cut4", &Nail_Working::Cut4, nullptr},
+};
+constexpr PieceRow kFivePieces[] = {
+    {"cutted1", &Nail_Working::cutted1, &Nail_Working::cutted2},
+    {"cutted2", &Nail_Working::cutted2, &Nail_Working::cutted3},
+    {"cutted3", &Nail_Working::cutted3, &Nail_Working::cutted4},
+    {"cutted4", &Nail_Working::cutted4, &Nail_Working::cutted5},
+    {"cutted5", &Nail_Working::cutted5, nullptr},
+};
+
+}  // namespace
+
+void Nail_Working::onCreate() {
+  instance = this;
+}
+
+void Nail_Working::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Nail_Working::onStart() {
+  count = 0;
+  one_time = false;
+  Initial = kRest;
+  clipped_ = {};
+  Scene_Refs::reportMissing(*this, {{Completion_particles, "Completion_particles"}});
+}
+
+bool Nail_Working::gateOpen() const {
+  return !UiControl::Gameplay_Pause && State_Control::States == State_Control::Clipping;
+}
+
+void Nail_Working::onFrame() {
+  if (!gateOpen()) return;
+  follow();
+  const int target = cutted ? 5 : 4;
+  // Started again every frame until the first slide-out completes and the stage moves on.
+  if (count == target) {
+    engine().tweens().moveX(transform(), kSlideOutX, kSlideOutSeconds).onComplete([this] {
+      slideOutDone();
+    });
+  }
+}
+
+void Nail_Working::slideOutDone() {
+  if (one_time) return;
+  Scene_Refs::playEffect(Completion_particles);
+  Salon_Sound::play(Salon_Sound::Completion);
+  State_Control::States = State_Control::Clipped;
+  one_time = true;
+}
+
+void Nail_Working::onPointerDown() {
+  if (gateOpen()) grab(Salon_Sound::Grab);
+}
+
+void Nail_Working::onPointerUp() {
+  if (gateOpen()) release(kReturnSeconds);
+}
+
+void Nail_Working::onTriggerEnter(eng::GameObject& other) {
+  if (!gateOpen()) return;
+  Salon_Sound::stop(Salon_Sound::Grab);
+  auto rows = cutted ? std::begin(kFivePieces) : std::begin(kFourPieces);
+  const auto end = cutted ? std::end(kFivePieces) : std::end(kFourPieces);
+  for (std::size_t index = 0; rows != end; ++rows, ++index) {
+    // A falling piece keeps its collider: it counts only on its first contact.
+    if (other.name() != rows->contact || clipped_[index]) continue;
+    clipped_[index] = true;
+    // The contact itself is the piece when the scene left the field unassigned.
+    eng::GameObject* piece = this->*(rows->piece) != nullptr ? this->*(rows->piece) : &other;
+    clip(*piece, rows->next != nullptr ? this->*(rows->next) : nullptr);
+  }
+}
+
+void Nail_Working::clip(eng::GameObject& piece, eng::GameObject* next) {
+  Salon_Sound::play(Salon_Sound::Clip);
+  engine().tweens().moveY(piece.transform(), kFallY, kFallSeconds).onComplete([next] {
+    Scene_Refs::enableCollider(next, true);
+  });
+  ++count;  // at once, without waiting for the fall
+}

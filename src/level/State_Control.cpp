@@ -1,0 +1,99 @@
+#include "level/State_Control.h"
+
+#include <string>
+
+#include "level/Salon_Sound.h"
+#include "level/Scene_Refs.h"
+#include "shell/LoadingScreen.h"
+#include "shell/UiControl.h"
+
+State_Control* State_Control::instance = nullptr;
+int State_Control::States = State_Control::Startup;
+
+namespace {
+
+const eng::StaticReset resetStatics([] {
+  State_Control::instance = nullptr;
+  State_Control::States = State_Control::Startup;
+});
+
+constexpr std::size_t kHandOvers = 4;
+constexpr float kFadeInSeconds = 0.1f;
+constexpr float kLeaveDelaySeconds = 0.2f;
+constexpr int kHandSelectionScene = 3;
+
+void fadeIn(eng::GameObject* tool) {
+  if (tool != nullptr) tool->engine().tweens().fade(*tool, 1, kFadeInSeconds);
+}
+
+}  // namespace
+
+State_Control::State_Control() {
+  bindOperation("scene_loading", [this] { scene_loading(); });
+}
+
+void State_Control::onCreate() {
+  States = Startup;
+  instance = this;
+}
+
+void State_Control::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void State_Control::onStart() {
+  States = Startup;
+  Scene_Refs::show(Camera_btn, false);
+  Scene_Refs::show(Scene_out, false);
+  if (off.size() < kHandOvers) {
+    eng::Log::error("State_Control: off holds " + std::to_string(off.size()) +
+                        " entries, needs 4; the missing ones count as false",
+                    gameObject().name());
+    off.resize(kHandOvers, false);
+  }
+  Scene_Refs::reportMissing(*this, {{Nail_cutter, "Nail_cutter"},
+                                    {Paint_brush, "Paint_brush"},
+                                    {Glitter_brush, "Glitter_brush"},
+                                    {Particle1, "Particle1"},
+                                    {Particle2, "Particle2"},
+                                    {Particle3, "Particle3"},
+                                    {Camera_btn, "Camera_btn"},
+                                    {Scene_out, "Scene_out"}});
+}
+
+void State_Control::onFrame() {
+  show_states = States;
+  if (UiControl::Gameplay_Pause) return;
+  // Each hand-over leaves an odd stage that no later check tests: at most one per frame.
+  if (States == Startup && !off[0]) {
+    States = Clipping;
+    off[0] = true;
+  }
+  if (States == Clipped && !off[1]) {
+    Scene_Refs::showEffect(Particle2, true);
+    fadeIn(Paint_brush);
+    Scene_Refs::enableCollider(Nail_cutter, false);
+    Scene_Refs::enableCollider(Paint_brush, true);
+    States = Painting;
+    off[1] = true;
+  }
+  if (States == Painted && !off[2]) {
+    Scene_Refs::showEffect(Particle3, true);
+    Scene_Refs::enableCollider(Glitter_brush, true);
+    fadeIn(Glitter_brush);
+    States = Glittering;
+    off[2] = true;
+  }
+  if (States == Glittered && !off[3]) {
+    Scene_Refs::show(Camera_btn, true);
+    Scene_Refs::show(Scene_out, true);
+    States = Finished;
+    off[3] = true;
+  }
+}
+
+void State_Control::scene_loading() {
+  Salon_Sound::play(Salon_Sound::Button);
+  startRoutine(kLeaveDelaySeconds,
+               [this] { LoadingScreen::loadThrough(engine(), kHandSelectionScene); });
+}
