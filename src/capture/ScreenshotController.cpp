@@ -1,0 +1,210 @@
+#include "capture/ScreenshotController.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "capture/PhotoAlbum.h"
+#include "capture/SharingController.h"
+#include "platform/render/png_codec.h"
+#include "shell/sound_controller.h"
+
+namespace {
+
+constexpr const char* kVibrationKey = "Vibration";
+
+void show(eng::UIButton* button, bool visible) {
+  if (button != nullptr) button->gameObject().setActive(visible);
+}
+
+void setInteractable(eng::UIButton* button, bool interactable) {
+  if (button != nullptr) button->interactable = interactable;
+}
+
+// The photo is an RGB picture: whatever alpha the camera's clear colour has, it comes out opaque.
+void makeOpaque(eng::Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+}
+
+}  // namespace
+
+ScreenshotController::ScreenshotController() {
+  bindOperation("takeScreenShot", [this] { takeScreenShot(); });
+  bindOperation("SavingImage", [this] { SavingImage(); });
+  bindOperation("exit_shot", [this] { exit_shot(); });
+  bindOperation("turnFlashOff", [this] { turnFlashOff(); });
+}
+
+void ScreenshotController::onCreate() {
+  myCamera = gameObject().getComponent<eng::Camera>();
+  if (SavedText != nullptr) {
+    noticeText_ = SavedText->getComponentInChildren<eng::UIText>(true);
+    if (noticeText_ != nullptr) savedNoticeText_ = noticeText_->text;
+  }
+  reportMissingFields();
+  // The capture camera renders only when a photo is taken.
+  gameObject().setActive(false);
+}
+
+void ScreenshotController::reportMissingFields() const {
+  std::string missing;
+  const auto check = [&missing](const void* field, const char* fieldName) {
+    if (field != nullptr) return;
+    if (!missing.empty()) missing += ", ";
+    missing += fieldName;
+  };
+  check(myCamera, "myCamera (no camera on this object)");
+  check(FlashEffect, "FlashEffect");
+  check(SavedText, "SavedText");
+  check(noticeText_, "a text on SavedText");
+  check(screenbtn, "screenbtn");
+  check(settingbtn, "settingbtn");
+  check(scene_out, "scene_out");
+  if (!missing.empty()) eng::Log::warning("Photo capture not assigned: " + missing, name());
+}
+
+void ScreenshotController::takeScreenShot() {
+  setCaptureButtons(true);
+  playSound(kShutterSound);
+  if (FlashEffect != nullptr) {
+    FlashEffect->setActive(true);
+    cancelCalls("turnFlashOff");
+    callLater("turnFlashOff", kFlashSeconds);
+  }
+  if (engine().services().settings->getInt(kVibrationKey) == 1)
+    engine().services().device->vibrate();
+
+  gameObject().setActive(true);
+  eng::TexturePtr photo = GettingScreenShot();
+  gameObject().setActive(false);
+  if (photo == nullptr) {
+    eng::Log::error("No photo was taken; the share panel stays closed", name());
+    closePanelAndRestoreButtons();
+    return;
+  }
+  photoTexture = std::move(photo);
+  temp = eng::Sprite{};
+  temp.texture = photoTexture;
+  temp.rectW = static_cast<float>(captureWidth);
+  temp.rectH = static_cast<float>(captureHeight);
+  temp.pivot = {0.5f, 0.5f};
+  temp.pixelsPerUnit = 100;
+  ++captures_;
+
+  SharingController* share = sharePanel();
+  if (share == nullptr) {
+    closePanelAndRestoreButtons();
+    return;
+  }
+  if (share->SharingReference != nullptr) share->SharingReference->sprite = temp;
+  share->ActiveSharingPopup(photoTexture);
+}
+
+eng::TexturePtr ScreenshotController::GettingScreenShot() {
+  if (myCamera == nullptr) {
+    eng::Log::error("The photo capture has no camera on its object", name());
+    return nullptr;
+  }
+  // The render target lives for this capture only. Its size check logs a bad capture size.
+  eng::Image renderTexture = engine().renderCameraToImage(*myCamera, captureWidth, captureHeight);
+  if (renderTexture.empty()) return nullptr;
+  eng::Image screenShot = std::move(renderTexture);
+  makeOpaque(screenShot);
+
+  // One trip through PNG, so the preview holds exactly the picture a save writes.
+  std::vector<std::uint8_t> png;
+  eng::Image decoded;
+  if (!eng::encodePng(screenShot, png) || !eng::decodePng(png.data(), png.size(), decoded)) {
+    return nullptr;  // the codec logged why
+  }
+  return eng::Texture::fromImage(std::move(decoded), "photo");
+}
+
+void ScreenshotController::SavingImage() {
+  eng::Log::info("enter in saveimage");
+  eng::Device& device = *engine().services().device;
+  const bool canWrite = device.hasPermission(kWritePermission);
+  const bool canRead = device.hasPermission(kReadPermission);
+  if (canWrite && canRead) {
+    eng::Log::info("permsiion allow");
+    saveToGallery();
+    return;
+  }
+  // The answers come later; the player presses save again once they are granted.
+  eng::Log::info("no give premmsion");
+  if (!canWrite) device.requestPermission(kWritePermission);
+  if (!canRead) device.requestPermission(kReadPermission);
+}
+
+void ScreenshotController::saveToGallery() {
+  eng::Log::info("enter in saving screenshot to gallery");
+  if (photoTexture == nullptr) {
+    eng::Log::error("There is no photo to save", name());
+    showNotice(false);
+    return;
+  }
+  const PhotoAlbum::Outcome outcome = PhotoAlbum::save(
+      photoTexture->image(), *engine().services().gallery, *engine().services().settings);
+  showNotice(outcome.saved);
+}
+
+void ScreenshotController::showNotice(bool saved) {
+  eng::Log::info("mess show");
+  playSound(kNoticeSound);
+  if (noticeText_ != nullptr) noticeText_->text = saved ? savedNoticeText_ : failedNoticeText;
+  if (SavedText == nullptr) return;
+
+  // A newer notice takes over from one still on its way.
+  eng::TweenSystem& tweens = engine().tweens();
+  tweens.killAll(*SavedText);
+  const eng::Weak<ScreenshotController> self(this);
+  const std::uint64_t capture = captures_;
+  tweens.localMoveY(SavedText->transform(), kNoticeShownY, kNoticeSlideSeconds)
+      .onComplete([self, saved, capture] {
+        ScreenshotController* me = self.get();
+        if (me == nullptr || me->SavedText == nullptr) return;
+        me->engine()
+            .tweens()
+            .localMoveY(me->SavedText->transform(), kNoticeHiddenY, kNoticeSlideSeconds)
+            .delay(kNoticeHoldSeconds)
+            .onComplete([self, saved, capture] {
+              ScreenshotController* owner = self.get();
+              // After a failure the panel stays open for another try; after a newer capture
+              // the panel now shows another photo and is not this notice's to close.
+              if (owner != nullptr && saved && capture == owner->captures_) {
+                owner->closePanelAndRestoreButtons();
+              }
+            });
+      });
+}
+
+void ScreenshotController::exit_shot() {
+  closePanelAndRestoreButtons();
+}
+
+void ScreenshotController::closePanelAndRestoreButtons() {
+  if (SharingController* share = sharePanel()) share->wa();
+  setCaptureButtons(false);
+}
+
+void ScreenshotController::setCaptureButtons(bool capturing) {
+  show(screenbtn, !capturing);
+  setInteractable(settingbtn, !capturing);
+  setInteractable(scene_out, !capturing);
+}
+
+void ScreenshotController::turnFlashOff() {
+  if (FlashEffect != nullptr) FlashEffect->setActive(false);
+}
+
+SharingController* ScreenshotController::sharePanel() const {
+  eng::Camera* main = engine().mainCamera();
+  SharingController* share =
+      main != nullptr ? main->gameObject().getComponent<SharingController>() : nullptr;
+  if (share == nullptr) eng::Log::error("No share panel on the main camera", name());
+  return share;
+}
+
+void ScreenshotController::playSound(int number) const {
+  if (sound_controller::instance != nullptr) sound_controller::instance->playsound(number);
+}
