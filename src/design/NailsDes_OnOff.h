@@ -90,4 +90,15 @@ class NailsDes_OnOff : public eng::Component {
   void onCreate() override;
   void onStart() override;
   void onDestroy() override;
+
+ private:
+  // A brush-tip pick: raises the body and tip orders, shows the tip named like `tip` above
+  // `body` and hides the other tips.
+  void pickTip(eng::GameObject* body, const std::vector<eng::GameObject*>& tips,
+               const char* listName, const eng::GameObject& tip);
+  // A pattern or jewel pick: shows the entry named like `pick` at `sort_order` + `orderOffset`,
+  // hides the others, records the position in `selected` and flags the current fingers.
+  void pickDecoration(const std::vector<eng::GameObject*>& list, const char* listName,
+                      const eng::GameObject& pick, int orderOffset, int& selected,
+                      bool& (*flag)(int));
 };

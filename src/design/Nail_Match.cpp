@@ -1,0 +1,171 @@
+#include "design/Nail_Match.h"
+
+#include "design/NailsDes_OnOff.h"
+#include "design/design_support.h"
+#include "shell/LoadingScreen.h"
+
+bool Nail_Match::color1 = false, Nail_Match::color2 = false, Nail_Match::color3 = false,
+     Nail_Match::color4 = false, Nail_Match::color5 = false;
+bool Nail_Match::ptrn1 = false, Nail_Match::ptrn2 = false, Nail_Match::ptrn3 = false,
+     Nail_Match::ptrn4 = false, Nail_Match::ptrn5 = false;
+bool Nail_Match::ring1 = false, Nail_Match::ring2 = false, Nail_Match::ring3 = false,
+     Nail_Match::ring4 = false, Nail_Match::ring5 = false;
+int Nail_Match::hand_1_done = 0, Nail_Match::hand_2_done = 0, Nail_Match::hand_3_done = 0,
+    Nail_Match::hand_4_done = 0, Nail_Match::hand_5_done = 0;
+int Nail_Match::ptrn_1_done = 0, Nail_Match::ptrn_2_done = 0, Nail_Match::ptrn_3_done = 0,
+    Nail_Match::ptrn_4_done = 0, Nail_Match::ptrn_5_done = 0;
+int Nail_Match::ring_1_done = 0, Nail_Match::ring_2_done = 0, Nail_Match::ring_3_done = 0,
+    Nail_Match::ring_4_done = 0, Nail_Match::ring_5_done = 0;
+int Nail_Match::store_hand1 = 0, Nail_Match::store_hand2 = 0, Nail_Match::store_hand3 = 0,
+    Nail_Match::store_hand4 = 0, Nail_Match::store_hand5 = 0;
+int Nail_Match::Store_ptrn_1_done = 0, Nail_Match::Store_ptrn_2_done = 0,
+    Nail_Match::Store_ptrn_3_done = 0, Nail_Match::Store_ptrn_4_done = 0,
+    Nail_Match::Store_ptrn_5_done = 0;
+int Nail_Match::Store_ring_1_done = 0, Nail_Match::Store_ring_2_done = 0,
+    Nail_Match::Store_ring_3_done = 0, Nail_Match::Store_ring_4_done = 0,
+    Nail_Match::Store_ring_5_done = 0;
+bool Nail_Match::sound_one_time = false;
+
+namespace {
+
+constexpr int kRecordSound = 7;
+constexpr int kLeaveSound = 8;
+
+void resetToProgramStart() {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
+    Nail_Match::colorFlag(n) = false;
+    Nail_Match::storeHand(n) = 0;
+    Nail_Match::storePtrn(n) = 0;
+    Nail_Match::storeRing(n) = 0;
+  }
+  Nail_Match::resetForNewHand();
+}
+
+eng::StaticReset resetStatics(resetToProgramStart);
+
+using List = std::vector<eng::GameObject*>;
+
+}  // namespace
+
+bool& Nail_Match::colorFlag(int f) {
+  return design::byFinger(f, color1, color2, color3, color4, color5);
+}
+bool& Nail_Match::ptrnFlag(int f) {
+  return design::byFinger(f, ptrn1, ptrn2, ptrn3, ptrn4, ptrn5);
+}
+bool& Nail_Match::ringFlag(int f) {
+  return design::byFinger(f, ring1, ring2, ring3, ring4, ring5);
+}
+int& Nail_Match::handDone(int f) {
+  return design::byFinger(f, hand_1_done, hand_2_done, hand_3_done, hand_4_done, hand_5_done);
+}
+int& Nail_Match::ptrnDone(int f) {
+  return design::byFinger(f, ptrn_1_done, ptrn_2_done, ptrn_3_done, ptrn_4_done, ptrn_5_done);
+}
+int& Nail_Match::ringDone(int f) {
+  return design::byFinger(f, ring_1_done, ring_2_done, ring_3_done, ring_4_done, ring_5_done);
+}
+int& Nail_Match::storeHand(int f) {
+  return design::byFinger(f, store_hand1, store_hand2, store_hand3, store_hand4, store_hand5);
+}
+int& Nail_Match::storePtrn(int f) {
+  return design::byFinger(f, Store_ptrn_1_done, Store_ptrn_2_done, Store_ptrn_3_done,
+                          Store_ptrn_4_done, Store_ptrn_5_done);
+}
+int& Nail_Match::storeRing(int f) {
+  return design::byFinger(f, Store_ring_1_done, Store_ring_2_done, Store_ring_3_done,
+                          Store_ring_4_done, Store_ring_5_done);
+}
+
+void Nail_Match::resetForNewHand() {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
+    handDone(n) = 0;
+    ptrnDone(n) = 0;
+    ringDone(n) = 0;
+    ptrnFlag(n) = false;
+    ringFlag(n) = false;
+  }
+  sound_one_time = false;
+}
+
+void Nail_Match::onCreate() {
+  bindOperation("Colors_Match", [this] { Colors_Match(); });
+  bindOperation("Particle_working", [this] { Particle_working(); });
+  bindOperation("load_scene", [this] { load_scene(); });
+}
+
+void Nail_Match::onStart() {
+  if (design::paused()) return;
+  if (design::lastTappedFinger() >= 1) Colors_Match();
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
+    if (design::wasVisited(n) && !design::isCurrentFinger(n)) {
+      showDesign(n, handDone(n), ptrnDone(n), ringDone(n));
+    }
+  }
+}
+
+void Nail_Match::Colors_Match() {
+  if (design::paused()) return;
+  const int n = design::lastTappedFinger();
+  if (n < design::kFirstFinger || n > design::kLastFinger) return;
+  if (!design::isCurrentFinger(n)) {
+    callLater("Particle_working", kParticleDelay);
+    showDesign(n, NailsDes_OnOff::color_Selected, NailsDes_OnOff::Ptrn_Selected,
+               NailsDes_OnOff::ring_Selected);
+  }
+  ringDone(n) = NailsDes_OnOff::ring_Selected;
+  storeRing(n) = ringDone(n);
+  ptrnDone(n) = NailsDes_OnOff::Ptrn_Selected;
+  storePtrn(n) = ptrnDone(n);
+  handDone(n) = NailsDes_OnOff::color_Selected;
+  storeHand(n) = handDone(n);
+}
+
+void Nail_Match::showDesign(int finger, int colour, int pattern, int jewel) {
+  const auto k = static_cast<std::size_t>(finger - 1);
+  static constexpr List Nail_Match::*kColours[] = {
+      &Nail_Match::Colors_Matching1, &Nail_Match::Colors_Matching2, &Nail_Match::Colors_Matching3,
+      &Nail_Match::Colors_Matching4, &Nail_Match::Colors_Matching5};
+  static constexpr List Nail_Match::*kGlitters[] = {
+      &Nail_Match::Glitter_Matching1, &Nail_Match::Glitter_Matching2,
+      &Nail_Match::Glitter_Matching3, &Nail_Match::Glitter_Matching4,
+      &Nail_Match::Glitter_Matching5};
+  static constexpr List Nail_Match::*kPatterns[] = {
+      &Nail_Match::Pattern_Matching1, &Nail_Match::Pattern_Matching2,
+      &Nail_Match::Pattern_Matching3, &Nail_Match::Pattern_Matching4,
+      &Nail_Match::Pattern_Matching5};
+  static constexpr List Nail_Match::*kRings[] = {
+      &Nail_Match::Ring_Matching1, &Nail_Match::Ring_Matching2, &Nail_Match::Ring_Matching3,
+      &Nail_Match::Ring_Matching4, &Nail_Match::Ring_Matching5};
+
+  if (colorFlag(finger)) {
+    design::setEntryActive(this->*kColours[k], design::fingerListName("Colors_Matching", finger),
+                           colour, true);
+  } else {
+    design::setEntryActive(this->*kGlitters[k], design::fingerListName("Glitter_Matching", finger),
+                           colour, true);
+  }
+  if (ptrnFlag(finger)) {
+    design::setEntryActive(this->*kPatterns[k], design::fingerListName("Pattern_Matching", finger),
+                           pattern, true);
+  }
+  if (ringFlag(finger)) {
+    design::setEntryActive(this->*kRings[k], design::fingerListName("Ring_Matching", finger), jewel,
+                           true);
+  }
+}
+
+void Nail_Match::Particle_working() {
+  design::playSound(kRecordSound);
+  if (Particles) {
+    Particles->play();
+  } else {
+    eng::Log::warning("no particles to play for the recorded design", name());
+  }
+}
+
+void Nail_Match::load_scene() {
+  design::playSound(kLeaveSound);
+  startRoutine(kLeaveDelay,
+               [this] { LoadingScreen::loadThrough(engine(), design::kHandSelectionScene); });
+}

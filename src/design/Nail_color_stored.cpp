@@ -1,0 +1,128 @@
+#include "design/Nail_color_stored.h"
+
+#include "design/Nail_Match.h"
+#include "design/design_support.h"
+#include "shell/LoadingScreen.h"
+
+int Nail_color_stored::hand_1_done_store = 0, Nail_color_stored::hand_2_done_store = 0,
+    Nail_color_stored::hand_3_done_store = 0, Nail_color_stored::hand_4_done_store = 0,
+    Nail_color_stored::hand_5_done_store = 0;
+int Nail_color_stored::ptrn_1_done_store = 0, Nail_color_stored::ptrn_2_done_store = 0,
+    Nail_color_stored::ptrn_3_done_store = 0, Nail_color_stored::ptrn_4_done_store = 0,
+    Nail_color_stored::ptrn_5_done_store = 0;
+int Nail_color_stored::ring_1_done_store = 0, Nail_color_stored::ring_2_done_store = 0,
+    Nail_color_stored::ring_3_done_store = 0, Nail_color_stored::ring_4_done_store = 0,
+    Nail_color_stored::ring_5_done_store = 0;
+bool Nail_color_stored::one_time1 = false, Nail_color_stored::one_time2 = false,
+     Nail_color_stored::one_time3 = false, Nail_color_stored::one_time4 = false,
+     Nail_color_stored::one_time5 = false;
+
+namespace {
+
+constexpr int kRecordSound = 7;
+constexpr int kLeaveSound = 8;
+
+eng::StaticReset resetStatics([] {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
+    Nail_color_stored::handStore(n) = 0;
+    Nail_color_stored::ptrnStore(n) = 0;
+    Nail_color_stored::ringStore(n) = 0;
+  }
+  Nail_color_stored::resetForNewHand();
+});
+
+using List = std::vector<eng::GameObject*>;
+
+}  // namespace
+
+int& Nail_color_stored::handStore(int f) {
+  return design::byFinger(f, hand_1_done_store, hand_2_done_store, hand_3_done_store,
+                          hand_4_done_store, hand_5_done_store);
+}
+int& Nail_color_stored::ptrnStore(int f) {
+  return design::byFinger(f, ptrn_1_done_store, ptrn_2_done_store, ptrn_3_done_store,
+                          ptrn_4_done_store, ptrn_5_done_store);
+}
+int& Nail_color_stored::ringStore(int f) {
+  return design::byFinger(f, ring_1_done_store, ring_2_done_store, ring_3_done_store,
+                          ring_4_done_store, ring_5_done_store);
+}
+bool& Nail_color_stored::oneTime(int f) {
+  return design::byFinger(f, one_time1, one_time2, one_time3, one_time4, one_time5);
+}
+
+void Nail_color_stored::resetForNewHand() {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) oneTime(n) = false;
+}
+
+void Nail_color_stored::onCreate() {
+  bindOperation("Colors_Match", [this] { Colors_Match(); });
+  bindOperation("Particle_working", [this] { Particle_working(); });
+  bindOperation("load_scene", [this] { load_scene(); });
+}
+
+void Nail_color_stored::onStart() {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
+    handStore(n) = Nail_Match::storeHand(n);
+    ptrnStore(n) = Nail_Match::storePtrn(n);
+    ringStore(n) = Nail_Match::storeRing(n);
+  }
+  const int n = design::firstCurrentFinger();
+  if (n == 0) return;
+
+  static constexpr List Nail_color_stored::*kColours[] = {
+      &Nail_color_stored::Colors_Matching1, &Nail_color_stored::Colors_Matching2,
+      &Nail_color_stored::Colors_Matching3, &Nail_color_stored::Colors_Matching4,
+      &Nail_color_stored::Colors_Matching5};
+  static constexpr List Nail_color_stored::*kGlitters[] = {
+      &Nail_color_stored::Gli_Colors_Matching1, &Nail_color_stored::Gli_Colors_Matching2,
+      &Nail_color_stored::Gli_Colors_Matching3, &Nail_color_stored::Gli_Colors_Matching4,
+      &Nail_color_stored::Gli_Colors_Matching5};
+  static constexpr List Nail_color_stored::*kPatterns[] = {
+      &Nail_color_stored::ptrn_Colors_Matching1, &Nail_color_stored::ptrn_Colors_Matching2,
+      &Nail_color_stored::ptrn_Colors_Matching3, &Nail_color_stored::ptrn_Colors_Matching4,
+      &Nail_color_stored::ptrn_Colors_Matching5};
+  static constexpr List Nail_color_stored::*kRings[] = {
+      &Nail_color_stored::ring_Colors_Matching1, &Nail_color_stored::ring_Colors_Matching2,
+      &Nail_color_stored::ring_Colors_Matching3, &Nail_color_stored::ring_Colors_Matching4,
+      &Nail_color_stored::ring_Colors_Matching5};
+  const auto k = static_cast<std::size_t>(n - 1);
+
+  // The first visit of a finger in a hand clears what the old numbers point at; later visits
+  // replay the recorded design.
+  const bool show = oneTime(n);
+  if (Nail_Match::colorFlag(n)) {
+    design::setEntryActive(this->*kColours[k], design::fingerListName("Colors_Matching", n),
+                           handStore(n), show);
+  } else {
+    design::setEntryActive(this->*kGlitters[k], design::fingerListName("Gli_Colors_Matching", n),
+                           handStore(n), show);
+  }
+  if (Nail_Match::ptrnFlag(n)) {
+    design::setEntryActive(this->*kPatterns[k], design::fingerListName("ptrn_Colors_Matching", n),
+                           ptrnStore(n), show);
+  }
+  if (Nail_Match::ringFlag(n)) {
+    design::setEntryActive(this->*kRings[k], design::fingerListName("ring_Colors_Matching", n),
+                           ringStore(n), show);
+  }
+  oneTime(n) = true;
+}
+
+void Nail_color_stored::Colors_Match() {
+  if (design::paused()) return;
+  const int n = design::lastTappedFinger();
+  if (n < design::kFirstFinger || n > design::kLastFinger) return;
+  if (!design::isCurrentFinger(n)) callLater("Particle_working", kParticleDelay);
+  handStore(n) = Nail_Match::storeHand(n);
+}
+
+void Nail_color_stored::Particle_working() {
+  design::playSound(kRecordSound);
+}
+
+void Nail_color_stored::load_scene() {
+  design::playSound(kLeaveSound);
+  startRoutine(kLeaveDelay,
+               [this] { LoadingScreen::loadThrough(engine(), design::kHandSelectionScene); });
+}

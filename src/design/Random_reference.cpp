@@ -1,0 +1,76 @@
+#include "design/Random_reference.h"
+
+#include "design/Random_Main_color.h"
+#include "level/Glitter_working.h"
+#include "level/Nail_Working.h"
+
+Random_reference* Random_reference::instance = nullptr;
+int Random_reference::Name = 0;
+
+namespace {
+
+eng::StaticReset resetStatics([] {
+  Random_reference::instance = nullptr;
+  Random_reference::Name = 0;
+});
+
+// What a variant sets up on the clipper and the sticker brush.
+struct VariantTools {
+  bool cutted;
+  int objects;
+  bool objects3;
+};
+constexpr VariantTools kVariantTools[Random_reference::kVariants] = {
+    {false, 1, true},
+    {false, 2, false},
+    {true, 3, true},
+};
+
+}  // namespace
+
+void Random_reference::onCreate() {
+  instance = this;
+}
+
+void Random_reference::onStart() {
+  nail_geneate();
+}
+
+void Random_reference::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Random_reference::onFrame() {
+  if (!engine().input().keyDown(eng::Key::Space)) return;
+  if (Random_Main_color::instance) Random_Main_color::instance->sprite_off();
+  engine().loadScene(kHandOverviewScene);
+}
+
+void Random_reference::nail_geneate() {
+  do {
+    temp = engine().random().range(0, kVariants);
+  } while (temp == Name);
+
+  const auto variant = static_cast<std::size_t>(temp);
+  if (variant >= ref_icons.size()) {
+    eng::Log::warning("ref_icons has no entry " + std::to_string(temp), name());
+  } else if (auto* sprite = reference ? reference->getComponent<eng::SpriteRenderer>() : nullptr) {
+    sprite->sprite = ref_icons[variant];
+  } else {
+    eng::Log::warning("reference picture without a sprite renderer", name());
+  }
+  Name = temp;
+
+  const VariantTools& tools = kVariantTools[variant];
+  if (Glitter_working::instance) {
+    Glitter_working::instance->Objects = tools.objects;
+    Glitter_working::instance->Objects3 = tools.objects3;
+  } else {
+    eng::Log::warning("no sticker brush to set up for the reference", name());
+  }
+  if (Nail_Working::instance) {
+    Nail_Working::instance->cutted = tools.cutted;
+  } else {
+    eng::Log::warning("no nail clipper to set up for the reference", name());
+  }
+}

@@ -1,0 +1,80 @@
+#include "design/design_support.h"
+
+#include "level/Hand_working.h"
+#include "shell/UiControl.h"
+#include "shell/sound_controller.h"
+
+namespace design {
+
+bool isCurrentFinger(int finger) {
+  switch (finger) {
+    case 1:
+      return Hand_working::lil_fingr;
+    case 2:
+      return Hand_working::ring_fingr;
+    case 3:
+      return Hand_working::middle_fingr;
+    case 4:
+      return Hand_working::left_fingr;
+    case 5:
+      return Hand_working::thumb_fingr;
+    default:
+      return false;
+  }
+}
+
+bool wasVisited(int finger) {
+  switch (finger) {
+    case 1:
+      return Hand_working::Hand1;
+    case 2:
+      return Hand_working::Hand2;
+    case 3:
+      return Hand_working::Hand3;
+    case 4:
+      return Hand_working::Hand4;
+    case 5:
+      return Hand_working::Hand5;
+    default:
+      return false;
+  }
+}
+
+int lastTappedFinger() {
+  return Hand_working::myhand_tap;
+}
+
+int firstCurrentFinger() {
+  for (int n = kFirstFinger; n <= kLastFinger; ++n) {
+    if (isCurrentFinger(n)) return n;
+  }
+  return 0;
+}
+
+bool paused() {
+  return UiControl::Gameplay_Pause;
+}
+
+void playSound(int number) {
+  if (sound_controller::instance) sound_controller::instance->playsound(number);
+}
+
+void setEntryActive(const std::vector<eng::GameObject*>& list, std::string_view listName, int index,
+                    bool active) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+    eng::Log::warning(std::string(listName) + " has no entry " + std::to_string(index));
+    return;
+  }
+  eng::GameObject* entry = list[static_cast<std::size_t>(index)];
+  if (!entry) {
+    eng::Log::warning(std::string(listName) + " entry " + std::to_string(index) + " is not set");
+    return;
+  }
+  entry->setActive(active);
+}
+
+std::string fingerListName(std::string_view family, int finger) {
+  return std::string(family) + std::to_string(finger);
+}
+
+}  // namespace design
