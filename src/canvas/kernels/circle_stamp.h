@@ -1,0 +1,44 @@
+#pragma once
+// The round brush: one stamp of the default brush, and the same disc restoring the picture.
+
+#include <array>
+#include <cstdint>
+
+#include "canvas/kernels/canvas_buffers.h"
+
+namespace canvas::kernels {
+
+constexpr int kMaxBrushRadius = 999;
+
+// The cells a round brush of radius r covers around its centre: the offsets (tx, ty) with
+// -r <= tx <= r - 1, -r <= ty <= r - 1 and tx * tx + ty * ty <= r * r. The square reaches -r
+// but only r - 1 in the positive direction, and a cell exactly on the radius is covered. Row ty
+// is the run from -w to min(w, r - 1), where w = floor(sqrt(r * r - ty * ty)).
+class CircleFootprint {
+ public:
+  // Radius in pixels, clamped to 0..kMaxBrushRadius; radius 0 covers nothing.
+  void setRadius(int radius);
+  int radius() const { return radius_; }
+  // w for row |ty| (0 <= absTy <= radius).
+  int halfWidth(int absTy) const { return halfWidth_[static_cast<unsigned>(absTy)]; }
+
+ private:
+  int radius_ = 0;
+  std::array<std::int16_t, kMaxBrushRadius + 1> halfWidth_{};
+};
+
+// Whether a stamp keeps the canvas's transparent-pixel count up to date.
+enum class Count { Kept, Skipped };
+
+// One round stamp centred on pixel (x, y): every covered pixel inside the canvas gets the alpha
+// `alpha` names; colour bytes never change. Returns the change in transparent pixels
+// (0 with Count::Skipped).
+std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
+                         PaintAlpha alpha, Count count = Count::Kept);
+
+// The same disc restores all four bytes of every covered pixel from the clear picture, or writes
+// `fallback` where the canvas has none. Returns the change in transparent pixels.
+std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
+                         PixelColor fallback);
+
+}  // namespace canvas::kernels
