@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/show_object.h"
+
 int LoadingScreen::loadlevelindex = 0;
 bool LoadingScreen::stop_ads_at_play = false;
 bool LoadingScreen::check_which_is_loading = false;
@@ -16,10 +18,6 @@ const eng::StaticReset resetStatics([] {
 });
 
 constexpr int kSceneCount = 7;
-
-void show(eng::GameObject* object, bool visible) {
-  if (object != nullptr) object->setActive(visible);
-}
 
 }  // namespace
 
@@ -42,8 +40,8 @@ void LoadingScreen::onStart() {
   }
 
   const bool adExpected = !stop_ads_at_play && check_which_is_loading;
-  show(loadingtext, !adExpected);
-  show(adsloadingtext, adExpected);
+  showObject(loadingtext, !adExpected);
+  showObject(adsloadingtext, adExpected);
 }
 
 void LoadingScreen::onFrame() {

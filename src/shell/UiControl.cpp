@@ -1,6 +1,7 @@
 #include "shell/UiControl.h"
 
 #include "shell/LoadingScreen.h"
+#include "shell/show_object.h"
 #include "shell/sound_controller.h"
 
 bool UiControl::Gameplay_Pause = false;
@@ -14,10 +15,6 @@ constexpr int kPlaySound = 4;
 constexpr int kHandSelectionScene = 3;
 constexpr float kPlayWaitSeconds = 1.0f;
 
-void show(eng::GameObject* object, bool visible) {
-  if (object != nullptr) object->setActive(visible);
-}
-
 }  // namespace
 
 void UiControl::onStart() {
@@ -26,7 +23,7 @@ void UiControl::onStart() {
   if (!settings.has("sound")) settings.setString("sound", "on");
   // The first-launch privacy popup does not pause: only its OK button touches the pause flag.
   if (StartBtn_OffOn && !settings.has("FirstTime")) {
-    show(Privacy_Policy, true);
+    showObject(Privacy_Policy, true);
     settings.setInt("FirstTime", 1);
   }
 }
@@ -34,7 +31,7 @@ void UiControl::onStart() {
 void UiControl::onFrame() {
   // Also over another open popup.
   if (engine().input().keyDown(eng::Key::Back)) {
-    show(Exit_PopUp, true);
+    showObject(Exit_PopUp, true);
     Gameplay_Pause = true;
     engine().setTimeScale(0);
   }
@@ -59,12 +56,12 @@ void UiControl::PlayButton() {
 void UiControl::Setting_Button() {
   Gameplay_Pause = true;
   engine().setTimeScale(0);
-  show(Setting_PopUp, true);
+  showObject(Setting_PopUp, true);
 }
 
 void UiControl::PrivacyPolicy() {
   sound_controller::play(kButtonSound);
-  show(Privacy_Policy, true);
+  showObject(Privacy_Policy, true);
   engine().services().ads->hideBanner();
   Gameplay_Pause = true;
   engine().setTimeScale(0);
@@ -73,7 +70,7 @@ void UiControl::PrivacyPolicy() {
 void UiControl::RateUs() {
   Gameplay_Pause = true;
   engine().setTimeScale(0);
-  show(Rate_PopUp, true);
+  showObject(Rate_PopUp, true);
   sound_controller::play(kButtonSound);
 }
 
@@ -83,7 +80,7 @@ void UiControl::RateUs_btn() {
 }
 
 void UiControl::OkPrivacy() {
-  show(Privacy_Policy, false);
+  showObject(Privacy_Policy, false);
   Gameplay_Pause = false;
   engine().setTimeScale(1);
   engine().services().ads->showBanner();
@@ -95,11 +92,11 @@ void UiControl::Cancel_Button() {
   engine().setTimeScale(1);
   sound_controller::play(kButtonSound);
   if (!ItsMainMenu_OrGamePlay) {
-    show(Exit_PopUp, false);
-    show(Privacy_Policy, false);
-    show(Rate_PopUp, false);
+    showObject(Exit_PopUp, false);
+    showObject(Privacy_Policy, false);
+    showObject(Rate_PopUp, false);
   }
-  show(Setting_PopUp, false);
+  showObject(Setting_PopUp, false);
 }
 
 void UiControl::OnChkButton() {

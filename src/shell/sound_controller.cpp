@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/BgSoundController.h"
+#include "shell/show_object.h"
 
 sound_controller* sound_controller::instance = nullptr;
 int sound_controller::mus = 1;
@@ -24,10 +25,6 @@ constexpr const char* kMusicKey = "music_on";
 constexpr const char* kVibrationDefaultKey = "vibration_on";
 // The integer the photo capture reads: 1 vibrates, anything else (absent too) does not.
 constexpr const char* kVibrationKey = "Vibration";
-
-void show(eng::GameObject* object, bool visible) {
-  if (object != nullptr) object->setActive(visible);
-}
 
 eng::AudioSource* musicSource() {
   BgSoundController* music = BgSoundController::Instance();
@@ -137,8 +134,8 @@ void sound_controller::moveKnob(eng::UIImage* knob, bool on) {
 void sound_controller::showRow(const Row& row, bool on) {
   moveKnob(row.knob, on);
   if (row.bar != nullptr) row.bar->sprite = on ? Green_bar : Red_bar;
-  show(row.offLabel, on);
-  show(row.onLabel, !on);
+  showObject(row.offLabel, on);
+  showObject(row.onLabel, !on);
 }
 
 void sound_controller::onFrame() {
