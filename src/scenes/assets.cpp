@@ -1,0 +1,89 @@
+#include "scenes/assets.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/render/png_codec.h"
+#include "scenes/sound_synth.h"
+
+namespace content {
+
+namespace {
+
+std::filesystem::path findRoot() {
+  if (const char* env = std::getenv("SALON_ASSET_DIR"); env && *env) return env;
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path beside = exe.parent_path() / "assets";
+    if (std::filesystem::exists(beside / "art", ec)) return beside;
+  }
+#ifdef __EMSCRIPTEN__
+  return "/assets";
+#else
+  return SALON_BUILD_ASSET_DIR;
+#endif
+}
+
+eng::AudioClipPtr toClip(SynthClip synth, std::string name) {
+  auto clip = std::make_shared<eng::AudioClip>();
+  clip->name = std::move(name);
+  clip->sampleRate = synth.sampleRate;
+  clip->channels = 1;
+  clip->samples = std::move(synth.samples);
+  return clip;
+}
+
+}  // namespace
+
+Assets& Assets::get() {
+  static Assets assets;
+  return assets;
+}
+
+Assets::Assets() : root_(findRoot()) {}
+
+void Assets::setRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+  textures_.clear();
+}
+
+bool Assets::hasPicture(std::string_view name) const {
+  std::error_code ec;
+  return std::filesystem::exists(root_ / "art" / (std::string(name) + ".png"), ec);
+}
+
+eng::TexturePtr Assets::texture(std::string_view name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  eng::Image image;
+  const std::filesystem::path file = root_ / "art" / (std::string(name) + ".png");
+  if (!eng::readPngFile(file, image)) {
+    eng::Log::warning("Missing picture \"" + std::string(name) + "\" (looked for " + file.string() +
+                      ")");
+    image = eng::Image::filled(2, 2, eng::Color32{255, 0, 255, 255});
+  }
+  auto tex =
+      eng::Texture::fromImage(std::move(image), std::string(name), eng::FilterMode::Bilinear);
+  textures_.emplace(std::string(name), tex);
+  return tex;
+}
+
+eng::Sprite Assets::sprite(std::string_view name, eng::Vec2 pivot, float pixelsPerUnit) {
+  eng::Sprite s = eng::Sprite::whole(texture(name), pixelsPerUnit, pivot);
+  s.name = std::string(name);
+  return s;
+}
+
+eng::AudioClipPtr Assets::sound(int number) {
+  if (auto it = sounds_.find(number); it != sounds_.end()) return it->second;
+  auto clip = toClip(synthesizeSound(number), "sound" + std::to_string(number));
+  sounds_.emplace(number, clip);
+  return clip;
+}
+
+eng::AudioClipPtr Assets::music() {
+  if (!music_) music_ = toClip(synthesizeMusic(), "music");
+  return music_;
+}
+
+}  // namespace content
