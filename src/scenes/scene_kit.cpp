@@ -1,0 +1,95 @@
+#include "scenes/scene_kit.h"
+
+#include "scenes/assets.h"
+
+namespace content {
+
+namespace {
+eng::GameObject& uiObject(eng::Engine& e, eng::GameObject& parent, std::string name,
+                          eng::Vec2 offset) {
+  eng::GameObject& o = e.createObject(std::move(name), &parent);
+  o.transform().setLocalPosition({offset.x, offset.y, 0});
+  return o;
+}
+}  // namespace
+
+eng::Camera& SceneKit::camera(float orthographicSize, eng::Color background) {
+  eng::GameObject& o = e_.createObject("Main Camera");
+  o.transform().setPosition({0, 0, -10});
+  eng::Camera& c = o.addComponent<eng::Camera>();
+  c.orthographicSize = orthographicSize;
+  c.backgroundColor = background;
+  return c;
+}
+
+eng::SpriteRenderer& SceneKit::sprite(std::string name, std::string_view art, eng::Vec3 position,
+                                      int sortingOrder, eng::GameObject* parent, eng::Vec2 pivot) {
+  eng::GameObject& o = e_.createObject(std::move(name), parent);
+  o.transform().setLocalPosition(position);
+  eng::SpriteRenderer& s = o.addComponent<eng::SpriteRenderer>();
+  s.sprite = Assets::get().sprite(art, pivot);
+  s.sortingOrder = sortingOrder;
+  return s;
+}
+
+eng::GameObject& SceneKit::canvas(std::string name, int sortingOrder) {
+  eng::GameObject& o = e_.createObject(std::move(name));
+  o.addComponent<eng::UICanvas>().sortingOrder = sortingOrder;
+  return o;
+}
+
+eng::EventSystem& SceneKit::eventSystem() {
+  return e_.createObject("EventSystem").addComponent<eng::EventSystem>();
+}
+
+eng::UIImage& SceneKit::image(eng::GameObject& parent, std::string name, std::string_view art,
+                              eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
+  eng::GameObject& o = uiObject(e_, parent, std::move(name), offset);
+  eng::UIImage& img = o.addComponent<eng::UIImage>();
+  img.anchor = anchor;
+  img.size = size;
+  if (!art.empty()) img.sprite = Assets::get().sprite(art);
+  return img;
+}
+
+eng::UIImage& SceneKit::panel(eng::GameObject& parent, std::string name, eng::Color color,
+                              eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
+  eng::UIImage& img = image(parent, std::move(name), {}, anchor, offset, size);
+  img.color = color;
+  return img;
+}
+
+eng::UIButton& SceneKit::button(eng::GameObject& parent, std::string name, std::string_view art,
+                                eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size,
+                                std::function<void()> onClick) {
+  eng::UIImage& img = image(parent, std::move(name), art, anchor, offset, size);
+  eng::UIButton& b = img.gameObject().addComponent<eng::UIButton>();
+  if (onClick) b.addOnClick(std::move(onClick));
+  return b;
+}
+
+eng::UIText& SceneKit::text(eng::GameObject& parent, std::string name, std::string text,
+                            eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, float fontSize,
+                            eng::Color color) {
+  eng::GameObject& o = uiObject(e_, parent, std::move(name), offset);
+  eng::UIText& t = o.addComponent<eng::UIText>();
+  t.anchor = anchor;
+  t.size = size;
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.color = color;
+  return t;
+}
+
+eng::UIProgressBar& SceneKit::bar(eng::GameObject& parent, std::string name, eng::Vec2 anchor,
+                                  eng::Vec2 offset, eng::Vec2 size) {
+  eng::GameObject& o = uiObject(e_, parent, std::move(name), offset);
+  eng::UIProgressBar& b = o.addComponent<eng::UIProgressBar>();
+  b.anchor = anchor;
+  b.size = size;
+  b.backgroundSprite = Assets::get().sprite("ui/progress_frame");
+  b.fillSprite = Assets::get().sprite("ui/progress_fill");
+  return b;
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+// Small builders shared by the scene builders: cameras, sprites, UI canvases, images, buttons,
+// texts and bars, with the game's look (art from the content catalogue, one font size scale).
+// Everything here only creates objects and sets fields, as a scene file would.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine.h"
+
+namespace content {
+
+class SceneKit {
+ public:
+  explicit SceneKit(eng::Engine& engine) : e_(engine) {}
+  eng::Engine& engine() { return e_; }
+
+  // The main camera at (0, 0, -10) looking at the scene.
+  eng::Camera& camera(float orthographicSize, eng::Color background = {0.98f, 0.9f, 0.94f, 1});
+  // A world sprite from a picture ("hands/hand1"); pivot in 0..1 of the picture.
+  eng::SpriteRenderer& sprite(std::string name, std::string_view art, eng::Vec3 position,
+                              int sortingOrder, eng::GameObject* parent = nullptr,
+                              eng::Vec2 pivot = {0.5f, 0.5f});
+
+  // A screen-space canvas (540 units wide) and the scene's event system.
+  eng::GameObject& canvas(std::string name = "Canvas", int sortingOrder = 0);
+  eng::EventSystem& eventSystem();
+
+  // UI pieces, placed at `anchor` of the parent plus `offset` (canvas units).
+  eng::UIImage& image(eng::GameObject& parent, std::string name, std::string_view art,
+                      eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size);
+  eng::UIImage& panel(eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 anchor,
+                      eng::Vec2 offset, eng::Vec2 size);
+  eng::UIButton& button(eng::GameObject& parent, std::string name, std::string_view art,
+                        eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size,
+                        std::function<void()> onClick = {});
+  eng::UIText& text(eng::GameObject& parent, std::string name, std::string text, eng::Vec2 anchor,
+                    eng::Vec2 offset, eng::Vec2 size, float fontSize = 32,
+                    eng::Color color = {0.35f, 0.15f, 0.3f, 1});
+  eng::UIProgressBar& bar(eng::GameObject& parent, std::string name, eng::Vec2 anchor,
+                          eng::Vec2 offset, eng::Vec2 size);
+
+ private:
+  eng::Engine& e_;
+};
+
+}  // namespace content
