@@ -101,7 +101,9 @@ def progress_fill():
 
 
 def settings_bar(colour):
-    w, h = 200, 84
+    """The row's track: 145 x 50 canvas units (of a 540-wide UI), centred at x 119.75 of the
+    row, so the knob sits over its left end at 76.1 (on) and its right end at 163.4 (off)."""
+    w, h = 290, 100
     doc = Doc(w, h)
     doc.add(rect(2, 8, w - 4, h - 10, (h - 10) / 2, darker(colour, 0.3)))
     doc.add(rect(2, 4, w - 4, h - 10, (h - 10) / 2, doc.linear([(0, lighter(colour, 0.25)), (1, colour)]),
