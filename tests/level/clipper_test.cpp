@@ -1,0 +1,155 @@
+// The nail clipper: dragging, the pieces in order, the completion and its slide-out.
+
+#include <gtest/gtest.h>
+
+#include "level/finger_scene.h"
+#include "shell/UiControl.h"
+
+namespace {
+
+class Clipper : public FingerSceneTest {
+ protected:
+  // Past the intro with the clipper slid in and picked up.
+  void pickUp() {
+    pastIntro();
+    tap(icons[0]->gameObject());
+    seconds(0.5f);
+    press(clipper->gameObject());
+    ASSERT_TRUE(clipper->dragging);
+  }
+  // Clips the pieces of the variant in play one after the other, each after the previous fall.
+  void clipAll(const std::vector<eng::GameObject*>& pieces) {
+    for (eng::GameObject* p : pieces) {
+      moveTo(at(p));
+      seconds(0.5f);  // the fall that unlocks the next piece
+    }
+  }
+};
+
+TEST_F(Clipper, FollowsTheFingerWhileHeldAndReturnsLinearlyWhenReleased) {
+  pickUp();
+  EXPECT_EQ(SoundBank::plays(10), 1);
+  EXPECT_TRUE(SoundBank::playing(10));
+  const eng::Vec3 spot{1, -3, 0};
+  moveTo(spot);
+  EXPECT_NEAR(at(&clipper->gameObject()).x, spot.x, 1e-3f);
+  EXPECT_NEAR(at(&clipper->gameObject()).y, spot.y, 1e-3f);
+  lift();
+  EXPECT_FALSE(clipper->dragging);
+  seconds(0.25f);
+  const eng::Vec3 half = (spot + kRest) * 0.5f;
+  EXPECT_NEAR(at(&clipper->gameObject()).x, half.x, 1e-3f);
+  EXPECT_NEAR(at(&clipper->gameObject()).y, half.y, 1e-3f);
+  seconds(0.25f);
+  EXPECT_NEAR(at(&clipper->gameObject()).x, kRest.x, 1e-5f);
+  EXPECT_NEAR(at(&clipper->gameObject()).y, kRest.y, 1e-5f);
+}
+
+TEST_F(Clipper, PiecesFallInOrderAndEachUnlocksTheNextWhenItsFallEnds) {
+  pickUp();
+  moveTo(at(fourPieces[1]));  // second piece first: its collider is still off
+  EXPECT_EQ(clipper->count, 0);
+  moveTo(at(fourPieces[0]));
+  EXPECT_EQ(clipper->count, 1);
+  EXPECT_EQ(SoundBank::plays(11), 1);
+  EXPECT_FALSE(SoundBank::playing(10)) << "a contact stops the grab sound";
+  const double clippedAt = engine.timeExact();
+  moveTo(at(fourPieces[1]));  // too early: the first piece is still falling
+  EXPECT_EQ(clipper->count, 1);
+  while (!colliderOn(fourPieces[1]) && engine.timeExact() < clippedAt + 1) frames(1);
+  // Unlocked when the fall ends (the engine may start a contact's tween a frame late).
+  EXPECT_GE(engine.timeExact() - clippedAt, 0.5 - 1e-6);
+  EXPECT_LE(engine.timeExact() - clippedAt, 0.5 + 1.5 * kFrame);
+  EXPECT_EQ(clipper->count, 2) << "the clipper was waiting on it: it counts at once";
+  EXPECT_FLOAT_EQ(at(fourPieces[0]).y, -17);
+}
+
+TEST_F(Clipper, PieceCountsOnceThoughItsColliderStaysOnWhileFalling) {
+  pickUp();
+  moveTo(at(fourPieces[0]));
+  moveTo({-4, -6, 0});
+  moveTo(at(fourPieces[0]));  // catches the falling piece again
+  frames(1);
+  EXPECT_EQ(clipper->count, 1);
+  EXPECT_EQ(SoundBank::plays(11), 1);
+}
+
+TEST_F(Clipper, ContactOutsideClippingOrWhilePausedDoesNothing) {
+  pickUp();
+  // While paused: the piece comes to the clipper (the clipper cannot move).
+  UiControl::Gameplay_Pause = true;
+  fourPieces[0]->transform().setPosition(at(&clipper->gameObject()));
+  frames(1);
+  EXPECT_EQ(clipper->count, 0);
+  EXPECT_TRUE(SoundBank::playing(10));
+  UiControl::Gameplay_Pause = false;
+  fourPieces[0]->transform().setPosition({-1.5f, 4.5f, 0});
+  frames(1);
+  // In another stage.
+  State_Control::States = State_Control::Painting;
+  fourPieces[0]->transform().setPosition(at(&clipper->gameObject()));
+  frames(1);
+  EXPECT_EQ(clipper->count, 0);
+  EXPECT_TRUE(SoundBank::playing(10));
+}
+
+TEST_F(Clipper, OtherContactsOnlyStopTheGrabSound) {
+  pickUp();
+  moveTo({0, 3, 0});  // the nail's colour area, away from the pieces
+  EXPECT_EQ(clipper->count, 0);
+  EXPECT_FALSE(SoundBank::playing(10));
+  EXPECT_EQ(SoundBank::plays(11), 0);
+}
+
+struct Variant {
+  bool cutted;
+  int pieces;
+};
+
+class ClipperVariant : public Clipper, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(ClipperVariant, CompletesAtTheVariantsCountAndEndsTheStageOnce) {
+  clipper->cutted = GetParam().cutted;
+  pickUp();
+  const auto& pieces = GetParam().cutted ? fivePieces : fourPieces;
+  clipAll({pieces.begin(), pieces.end() - 1});
+  EXPECT_EQ(clipper->count, GetParam().pieces - 1);
+  frames(2);
+  EXPECT_NEAR(at(&clipper->gameObject()).x, at(pieces[pieces.size() - 2]).x, 1e-3f)
+      << "no slide-out yet";
+  EXPECT_EQ(SoundBank::plays(7), 0);
+
+  moveTo(at(pieces.back()));
+  EXPECT_EQ(clipper->count, GetParam().pieces);
+  seconds(0.5f);  // a slide-out starts on every frame until the first one completes
+  EXPECT_EQ(State_Control::States, State_Control::Clipping);
+  EXPECT_EQ(SoundBank::plays(7), 0);
+  frames(1);
+  EXPECT_EQ(State_Control::States, State_Control::Clipped);
+  EXPECT_EQ(SoundBank::plays(7), 1);
+  EXPECT_FALSE(clipper->Completion_particles->particles().empty());
+  frames(1);
+  EXPECT_EQ(State_Control::States, State_Control::Painting);
+  seconds(0.5f);
+  EXPECT_EQ(SoundBank::plays(7), 1) << "the overlapping slide-outs complete once";
+  EXPECT_NEAR(at(&clipper->gameObject()).x, 15, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourAndFive, ClipperVariant,
+                         ::testing::Values(Variant{false, 4}, Variant{true, 5}));
+
+TEST_F(Clipper, HeldClipperIsMovedByTheDragAndTheSlideOutUntilTheStageMovesOn) {
+  pickUp();
+  clipAll(fourPieces);
+  frames(2);
+  ASSERT_EQ(State_Control::States, State_Control::Painting);
+  // The finger never lifted: the drag held the clipper back until the stage left clipping.
+  EXPECT_TRUE(clipper->dragging);
+  const float held = at(&clipper->gameObject()).x;
+  EXPECT_GT(held, at(fourPieces[3]).x - 1e-3f);
+  EXPECT_LT(held, 15);
+  seconds(0.5f);
+  EXPECT_NEAR(at(&clipper->gameObject()).x, 15, 1e-4f);
+}
+
+}  // namespace
