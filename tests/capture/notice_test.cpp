@@ -1,0 +1,101 @@
+// The saved notice: in over 0.5 s, held 2 s, out over 0.5 s, then the panel closes and the
+// buttons come back; closing early and taking a new photo meanwhile.
+
+#include "capture_fixture.h"
+
+namespace capture_test {
+namespace {
+
+// The notice takes 3 s from the save press (0.5 s in, 2 s held, 0.5 s out). Frames of 1/60 s
+// summed in single precision land a frame or two either side of that, so the tests look at
+// 2.9 s (still out) and 3.1 s (done).
+constexpr int kNoticeStillOut = 174;
+constexpr int kNoticeDone = 186;
+
+TEST_F(PhotoCorner, TheNoticeSlidesInHoldsSlidesOutThenClosesThePanel) {
+  takePhoto();
+  pressSave();
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "mess show"));
+  EXPECT_EQ(playsOf(ScreenshotController::kNoticeSound), 1);
+  EXPECT_EQ(noticeText->text, kSavedText);
+
+  wait(15);
+  EXPECT_GT(noticeY(), ScreenshotController::kNoticeHiddenY);
+  EXPECT_LT(noticeY(), ScreenshotController::kNoticeShownY);
+  wait(15);
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
+  wait(119);  // still held
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(buttonsLockedForThePanel());
+
+  wait(kNoticeStillOut - 30 - 119);
+  EXPECT_GT(noticeY(), ScreenshotController::kNoticeHiddenY);
+  EXPECT_TRUE(panel->activeSelf());
+  wait(kNoticeDone - kNoticeStillOut);
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(buttonsRestored());
+}
+
+TEST_F(PhotoCorner, ClosingDuringTheNoticeHidesThePanelAtOnceAndTheNoticeStillFinishes) {
+  takePhoto();
+  pressSave();
+  wait(60);
+  pressClose();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(buttonsRestored());
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
+
+  // Something else hid the camera button meanwhile; the notice's end restores it again.
+  cameraButton->gameObject().setActive(false);
+  settingButton->interactable = false;
+  wait(kNoticeDone - 62);
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(buttonsRestored());
+}
+
+TEST_F(PhotoCorner, ANoticeLeftFromAnEarlierPhotoDoesNotCloseTheNewPhotosPanel) {
+  takePhoto();
+  pressSave();
+  wait(30);
+  pressClose();
+  takePhoto();
+  ASSERT_TRUE(panel->activeSelf());
+  wait(kNoticeDone);
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);  // it finished its motion
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(buttonsLockedForThePanel());
+}
+
+TEST_F(PhotoCorner, ASecondSaveDuringTheNoticeRestartsIt) {
+  takePhoto();
+  pressSave();
+  wait(100);
+  pressSave();
+  EXPECT_EQ(albumFiles().size(), 2u);
+  wait(kNoticeStillOut);
+  // The first notice would have closed the panel long ago; the second one is still out.
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_GT(noticeY(), ScreenshotController::kNoticeHiddenY);
+  wait(kNoticeDone - kNoticeStillOut);
+  EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(buttonsRestored());
+}
+
+TEST_F(PhotoCorner, TheNoticeRunsOnGameTime) {
+  takePhoto();
+  pressSave();
+  engine->setTimeScale(0);
+  wait(kNoticeDone * 2);
+  EXPECT_LT(noticeY(), ScreenshotController::kNoticeShownY);
+  EXPECT_TRUE(panel->activeSelf());
+  engine->setTimeScale(1);
+  wait(kNoticeDone);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+}  // namespace
+}  // namespace capture_test
