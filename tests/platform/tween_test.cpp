@@ -105,3 +105,22 @@ TEST(TweenTiming, ATweenCreatedInAFrameCountsFromThatFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tween started after the tween update (here from a completion call) counts the next delta.
+TEST(TweenTiming, ATweenCreatedAfterTheUpdateCountsTheNextFrame) {
+  eng::Engine e;
+  eng::GameObject* obj = nullptr;
+  e.registerScene(0, [&](eng::Engine& en) { obj = &en.createObject("obj"); });
+  e.startScene(0);
+  e.tweens().moveY(obj->transform(), 1, 0).onComplete([&] {
+    e.tweens().moveX(obj->transform(), 1, 1.0f).ease(eng::Ease::Linear);
+  });
+  e.step(0.25f);  // the zero tween completes and starts the second one
+  EXPECT_FLOAT_EQ(obj->transform().position().x, 0.0f);
+  e.step(0.25f);
+  EXPECT_NEAR(obj->transform().position().x, 0.25f, 1e-5f);
+}
+
+}  // namespace

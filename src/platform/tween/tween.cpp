@@ -232,6 +232,9 @@ float shortestAngleEnd(float from, float to) {
 }  // namespace
 
 void TweenSystem::update(float scaledDelta, float unscaledDelta) {
+  // From here on, tweens created in this frame (completion calls, trigger handlers) start after
+  // this update, so the next frame's delta counts for them.
+  frameOpen_ = false;
   // Completion calls may create tweens (appended, first updated next frame) or kill tweens.
   const std::size_t count = items_.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -91,8 +91,9 @@ class TweenSystem {
 
   // Advances all tweens (called once per frame by the engine).
   void update(float scaledDelta, float unscaledDelta);
-  // The engine marks its frames: a tween created inside a frame (before that frame's update)
-  // starts at that frame's clock; one created between frames starts at the previous frame's.
+  // The engine marks its frames: a tween created inside a frame before that frame's update starts
+  // at that frame's clock (that update counts no time for it); one created after the update, or
+  // between frames, has the next frame's delta counted.
   void setFrameOpen(bool open) { frameOpen_ = open; }
   std::size_t runningCount() const;
 
