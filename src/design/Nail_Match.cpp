@@ -31,17 +31,14 @@ namespace {
 constexpr int kRecordSound = 7;
 constexpr int kLeaveSound = 8;
 
-void resetToProgramStart() {
+eng::StaticReset resetStatics([] {
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
-    Nail_Match::colorFlag(n) = false;
-    Nail_Match::storeHand(n) = 0;
-    Nail_Match::storePtrn(n) = 0;
-    Nail_Match::storeRing(n) = 0;
+    Nail_Match::colorFlag(n) = Nail_Match::ptrnFlag(n) = Nail_Match::ringFlag(n) = false;
+    Nail_Match::handDone(n) = Nail_Match::ptrnDone(n) = Nail_Match::ringDone(n) = 0;
+    Nail_Match::storeHand(n) = Nail_Match::storePtrn(n) = Nail_Match::storeRing(n) = 0;
   }
-  Nail_Match::resetForNewHand();
-}
-
-eng::StaticReset resetStatics(resetToProgramStart);
+  Nail_Match::sound_one_time = false;
+});
 
 using List = std::vector<eng::GameObject*>;
 
@@ -75,17 +72,6 @@ int& Nail_Match::storePtrn(int f) {
 int& Nail_Match::storeRing(int f) {
   return design::byFinger(f, Store_ring_1_done, Store_ring_2_done, Store_ring_3_done,
                           Store_ring_4_done, Store_ring_5_done);
-}
-
-void Nail_Match::resetForNewHand() {
-  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
-    handDone(n) = 0;
-    ptrnDone(n) = 0;
-    ringDone(n) = 0;
-    ptrnFlag(n) = false;
-    ringFlag(n) = false;
-  }
-  sound_one_time = false;
 }
 
 void Nail_Match::onCreate() {
@@ -139,19 +125,18 @@ void Nail_Match::showDesign(int finger, int colour, int pattern, int jewel) {
       &Nail_Match::Ring_Matching4, &Nail_Match::Ring_Matching5};
 
   if (colorFlag(finger)) {
-    design::setEntryActive(this->*kColours[k], design::fingerListName("Colors_Matching", finger),
-                           colour, true);
+    entries_.set(this->*kColours[k], design::fingerListName("Colors_Matching", finger), colour,
+                 true);
   } else {
-    design::setEntryActive(this->*kGlitters[k], design::fingerListName("Glitter_Matching", finger),
-                           colour, true);
+    entries_.set(this->*kGlitters[k], design::fingerListName("Glitter_Matching", finger), colour,
+                 true);
   }
   if (ptrnFlag(finger)) {
-    design::setEntryActive(this->*kPatterns[k], design::fingerListName("Pattern_Matching", finger),
-                           pattern, true);
+    entries_.set(this->*kPatterns[k], design::fingerListName("Pattern_Matching", finger), pattern,
+                 true);
   }
   if (ringFlag(finger)) {
-    design::setEntryActive(this->*kRings[k], design::fingerListName("Ring_Matching", finger), jewel,
-                           true);
+    entries_.set(this->*kRings[k], design::fingerListName("Ring_Matching", finger), jewel, true);
   }
 }
 

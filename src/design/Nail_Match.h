@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "design/design_support.h"
 #include "platform/engine.h"
 
 class Nail_Match : public eng::Component {
@@ -50,10 +51,6 @@ class Nail_Match : public eng::Component {
   static int& storePtrn(int finger);
   static int& storeRing(int finger);
 
-  // Clears this component's share of the hand progress for a new hand: the fifteen records,
-  // ptrn1..5, ring1..5 and sound_one_time. color1..5 and the fifteen copies stay.
-  static void resetForNewHand();
-
   // ---- display lists of the scene: entry k shows item k on finger N
   std::vector<eng::GameObject*> Colors_Matching1, Colors_Matching2, Colors_Matching3,
       Colors_Matching4, Colors_Matching5;  // polish colour k
@@ -78,6 +75,7 @@ class Nail_Match : public eng::Component {
   void onStart() override;
 
  private:
+  design::EntrySwitch entries_;
   // Shows finger N's recorded or current design: colour, and pattern / jewel where flagged.
   void showDesign(int finger, int colour, int pattern, int jewel);
 };

@@ -27,8 +27,8 @@ eng::StaticReset resetStatics([] {
     Nail_color_stored::handStore(n) = 0;
     Nail_color_stored::ptrnStore(n) = 0;
     Nail_color_stored::ringStore(n) = 0;
+    Nail_color_stored::oneTime(n) = false;
   }
-  Nail_color_stored::resetForNewHand();
 });
 
 using List = std::vector<eng::GameObject*>;
@@ -49,10 +49,6 @@ int& Nail_color_stored::ringStore(int f) {
 }
 bool& Nail_color_stored::oneTime(int f) {
   return design::byFinger(f, one_time1, one_time2, one_time3, one_time4, one_time5);
-}
-
-void Nail_color_stored::resetForNewHand() {
-  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) oneTime(n) = false;
 }
 
 void Nail_color_stored::onCreate() {
@@ -92,19 +88,19 @@ void Nail_color_stored::onStart() {
   // replay the recorded design.
   const bool show = oneTime(n);
   if (Nail_Match::colorFlag(n)) {
-    design::setEntryActive(this->*kColours[k], design::fingerListName("Colors_Matching", n),
-                           handStore(n), show);
+    entries_.set(this->*kColours[k], design::fingerListName("Colors_Matching", n), handStore(n),
+                 show);
   } else {
-    design::setEntryActive(this->*kGlitters[k], design::fingerListName("Gli_Colors_Matching", n),
-                           handStore(n), show);
+    entries_.set(this->*kGlitters[k], design::fingerListName("Gli_Colors_Matching", n),
+                 handStore(n), show);
   }
   if (Nail_Match::ptrnFlag(n)) {
-    design::setEntryActive(this->*kPatterns[k], design::fingerListName("ptrn_Colors_Matching", n),
-                           ptrnStore(n), show);
+    entries_.set(this->*kPatterns[k], design::fingerListName("ptrn_Colors_Matching", n),
+                 ptrnStore(n), show);
   }
   if (Nail_Match::ringFlag(n)) {
-    design::setEntryActive(this->*kRings[k], design::fingerListName("ring_Colors_Matching", n),
-                           ringStore(n), show);
+    entries_.set(this->*kRings[k], design::fingerListName("ring_Colors_Matching", n), ringStore(n),
+                 show);
   }
   oneTime(n) = true;
 }

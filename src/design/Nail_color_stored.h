@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "design/design_support.h"
 #include "platform/engine.h"
 
 class Nail_color_stored : public eng::Component {
@@ -31,9 +32,6 @@ class Nail_color_stored : public eng::Component {
   static int& ringStore(int finger);
   static bool& oneTime(int finger);
 
-  // Clears this component's share of the hand progress for a new hand: one_time1..5.
-  static void resetForNewHand();
-
   // ---- display lists of the scene: entry k shows item k on this scene's finger
   std::vector<eng::GameObject*> Colors_Matching1, Colors_Matching2, Colors_Matching3,
       Colors_Matching4, Colors_Matching5;  // polish colour k
@@ -54,4 +52,7 @@ class Nail_color_stored : public eng::Component {
  protected:
   void onCreate() override;
   void onStart() override;
+
+ private:
+  design::EntrySwitch entries_;
 };

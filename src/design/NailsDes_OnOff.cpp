@@ -98,13 +98,6 @@ void markCurrentFingers(Flag flag, bool value) {
 
 }  // namespace
 
-void NailsDes_OnOff::resetForNewHand() {
-  color_Selected = 0;
-  Ptrn_Selected = 0;
-  ring_Selected = 0;
-  count = 0;
-}
-
 void NailsDes_OnOff::onCreate() {
   instance = this;
   bindOperation("Brushes_off", [this] { Brushes_off(); });

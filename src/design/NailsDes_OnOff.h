@@ -39,10 +39,6 @@ class NailsDes_OnOff : public eng::Component {
   static int sort_order_brush;  // draw order of the brush bodies
   static int order_Brush_tip;   // draw order of the last brush tip
 
-  // Clears this palette's share of the hand progress for a new hand: the three selection
-  // numbers and `count`; `Name` and the sort orders stay.
-  static void resetForNewHand();
-
   // ---- scene settings
   eng::GameObject* Brush = nullptr;          // design brush for polish colours (Brush_Dragging)
   eng::GameObject* Glitter_Brush = nullptr;  // design brush for glitter colours (Brush_Dragging)

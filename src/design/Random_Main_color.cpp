@@ -9,16 +9,6 @@ namespace {
 
 eng::StaticReset resetStatics([] { Random_Main_color::instance = nullptr; });
 
-// Shows or hides the icon of the drawn variant; an empty list shows no icon.
-void setIconActive(const std::vector<eng::GameObject*>& icons, bool active) {
-  if (icons.empty()) return;
-  if (!Random_reference::instance) {
-    eng::Log::warning("no reference design to show the icon of");
-    return;
-  }
-  design::setEntryActive(icons, "ref_icons", Random_reference::instance->temp, active);
-}
-
 }  // namespace
 
 void Random_Main_color::onCreate() {
@@ -35,9 +25,18 @@ void Random_Main_color::onDestroy() {
 }
 
 void Random_Main_color::sprite_on() {
-  setIconActive(ref_icons, true);
+  setIconActive(true);
 }
 
 void Random_Main_color::sprite_off() {
-  setIconActive(ref_icons, false);
+  setIconActive(false);
+}
+
+void Random_Main_color::setIconActive(bool active) {
+  if (ref_icons.empty()) return;  // a scene without icons shows none
+  if (!Random_reference::instance) {
+    eng::Log::warning("no reference design to show the icon of", name());
+    return;
+  }
+  icons_.set(ref_icons, "ref_icons", Random_reference::instance->temp, active);
 }

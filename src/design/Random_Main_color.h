@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "design/design_support.h"
 #include "platform/engine.h"
 
 class Random_Main_color : public eng::Component {
@@ -21,4 +22,8 @@ class Random_Main_color : public eng::Component {
   void onCreate() override;
   void onStart() override;
   void onDestroy() override;
+
+ private:
+  void setIconActive(bool active);
+  design::EntrySwitch icons_;
 };

@@ -59,18 +59,17 @@ void playSound(int number) {
   if (sound_controller::instance) sound_controller::instance->playsound(number);
 }
 
-void setEntryActive(const std::vector<eng::GameObject*>& list, std::string_view listName, int index,
-                    bool active) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    eng::Log::warning(std::string(listName) + " has no entry " + std::to_string(index));
+void EntrySwitch::set(const std::vector<eng::GameObject*>& list, std::string_view listName,
+                      int index, bool active) {
+  const bool inRange = index >= 0 && static_cast<std::size_t>(index) < list.size();
+  eng::GameObject* entry = inRange ? list[static_cast<std::size_t>(index)] : nullptr;
+  if (entry) {
+    entry->setActive(active);
     return;
   }
-  eng::GameObject* entry = list[static_cast<std::size_t>(index)];
-  if (!entry) {
-    eng::Log::warning(std::string(listName) + " entry " + std::to_string(index) + " is not set");
-    return;
-  }
-  entry->setActive(active);
+  const std::string problem = std::string(listName) + (inRange ? " entry " : " has no entry ") +
+                              std::to_string(index) + (inRange ? " is not set" : "");
+  if (reported_.insert(problem).second) eng::Log::warning(problem);
 }
 
 std::string fingerListName(std::string_view family, int finger) {

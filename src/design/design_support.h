@@ -2,6 +2,7 @@
 // Small helpers shared by the design components: the finger statics of the hand navigation by
 // finger number, the pause flag, sounds, and safe access to the display lists.
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,17 @@ bool paused();
 // Plays sound `number` on the scene's sound player, if the scene has one.
 void playSound(int number);
 
-// Shows or hides entry `index` of a display list. An index outside the list or an unset entry
-// logs one warning naming the list and the index and touches nothing.
-void setEntryActive(const std::vector<eng::GameObject*>& list, std::string_view listName, int index,
-                    bool active);
+// Shows or hides display-list entries by a recorded number. A number outside the list or an
+// unset entry touches nothing and logs one warning naming the list and the number; the same
+// list and number are reported only once per owner (a scene's component), however often asked.
+class EntrySwitch {
+ public:
+  void set(const std::vector<eng::GameObject*>& list, std::string_view listName, int index,
+           bool active);
+
+ private:
+  std::set<std::string> reported_;
+};
 
 // The name of finger N's list of a family: ("Colors_Matching", 3) gives "Colors_Matching3".
 std::string fingerListName(std::string_view family, int finger);
