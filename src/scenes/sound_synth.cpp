@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/core/log.h"
 
@@ -122,8 +124,82 @@ struct Note {
   float vibratoHz = 5.0f;
 };
 
+// A note rendered at level 1 from its first sample to the end of its release.
+std::vector<float> renderNote(const Note& note, const std::vector<Partial>& timbre) {
+  constexpr int kMaxPartials = 8;
+  const int holdN = std::max(1, toSamples(note.hold));
+  const int releaseN = std::max(1, toSamples(note.release));
+  const int attackN = std::max(1, toSamples(note.attack));
+  const int count = std::min(static_cast<int>(timbre.size()), kMaxPartials);
+
+  std::array<uint32_t, kMaxPartials> phase{};
+  std::array<float, kMaxPartials> ratio{};
+  std::array<float, kMaxPartials> decayEnv{};
+  std::array<float, kMaxPartials> decayStep{};
+  const float topHz = std::max(note.hz, note.glideToHz) * (1.0f + note.vibratoDepth);
+  for (int p = 0; p < count; ++p) {
+    // A partial above 18 kHz would alias; it is left silent.
+    ratio[p] = topHz * timbre[p].ratio < 18000.0f ? timbre[p].ratio : 0.0f;
+    decayEnv[p] = timbre[p].level;
+    const float tau = note.decay / std::max(timbre[p].decayScale, 0.01f);
+    decayStep[p] = note.decay > 0.0f ? static_cast<float>(std::exp(-1.0 / (tau * kRate))) : 1.0f;
+  }
+  const float glideStep = note.glideToHz > 0.0f
+                              ? std::pow(note.glideToHz / note.hz, 1.0f / static_cast<float>(holdN))
+                              : 1.0f;
+  const uint32_t vibratoStep = static_cast<uint32_t>(note.vibratoHz * SineTable::kStepPerHz);
+  const SineTable& table = sine();
+  float hz = note.hz;
+  uint32_t vibratoPhase = 0;
+  std::vector<float> out(static_cast<size_t>(holdN + releaseN));
+  for (int i = 0; i < holdN + releaseN; ++i) {
+    float env = 1.0f;
+    if (i < attackN) env *= static_cast<float>(i) / static_cast<float>(attackN);
+    if (i >= holdN) env *= 1.0f - static_cast<float>(i - holdN) / static_cast<float>(releaseN);
+    float step = hz * SineTable::kStepPerHz;
+    if (note.vibratoDepth > 0.0f) {
+      step *= 1.0f + note.vibratoDepth * table.at(vibratoPhase);
+      vibratoPhase += vibratoStep;
+    }
+    float value = 0.0f;
+    for (int p = 0; p < count; ++p) {
+      value += decayEnv[p] * table.at(phase[p]);
+      phase[p] += static_cast<uint32_t>(step * ratio[p]);
+      decayEnv[p] *= decayStep[p];
+    }
+    out[static_cast<size_t>(i)] = env * value;
+    if (i < holdN) hz *= glideStep;
+  }
+  return out;
+}
+
+// A burst of filtered noise at level 1: attack ramp, then exponential decay; `lowCut` and
+// `highCut` bound the band (0 leaves that side open).
+std::vector<float> renderNoise(double length, float attack, float decay, float lowCut,
+                               float highCut, uint32_t seed) {
+  Noise noise(seed);
+  OnePole low(highCut > 0.0f ? highCut : 20000.0f);
+  OnePole high(lowCut > 0.0f ? lowCut : 1.0f);
+  const int n = toSamples(length);
+  const int attackN = std::max(1, toSamples(attack));
+  const float step = static_cast<float>(std::exp(-1.0 / (std::max(decay, 0.0005f) * kRate)));
+  float env = 1.0f;
+  std::vector<float> out(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) {
+    float x = noise.next();
+    if (highCut > 0.0f) x = low.lowPass(x);
+    if (lowCut > 0.0f) x = high.highPass(x);
+    const float ramp = i < attackN ? static_cast<float>(i) / static_cast<float>(attackN) : 1.0f;
+    out[static_cast<size_t>(i)] = x * env * ramp;
+    if (i >= attackN) env *= step;
+  }
+  return out;
+}
+
 // The buffer a clip is mixed into. Music wraps notes that run past the end round to the start,
-// which is what makes the loop seamless; effects simply stop at the end.
+// which is what makes the loop seamless; effects simply stop at the end. The music plays the
+// same notes and drum hits many times, so each distinct one is rendered once and mixed in at
+// every start (this keeps the whole music to a few hundred milliseconds even unoptimised).
 class Mix {
  public:
   Mix(double seconds, bool wrap)
@@ -142,83 +218,43 @@ class Mix {
   std::vector<float>& samples() { return samples_; }
 
   void addNote(const Note& note, const std::vector<Partial>& timbre) {
-    constexpr int kMaxPartials = 8;
-    const int begin = toSamples(note.start);
-    const int holdN = std::max(1, toSamples(note.hold));
-    const int releaseN = std::max(1, toSamples(note.release));
-    const int attackN = std::max(1, toSamples(note.attack));
-    const int count = std::min(static_cast<int>(timbre.size()), kMaxPartials);
-    if (!wrap_ && begin >= size()) return;
-
-    std::array<uint32_t, kMaxPartials> phase{};
-    std::array<float, kMaxPartials> ratio{};
-    std::array<float, kMaxPartials> decayEnv{};
-    std::array<float, kMaxPartials> decayStep{};
-    const float topHz = std::max(note.hz, note.glideToHz) * (1.0f + note.vibratoDepth);
-    for (int p = 0; p < count; ++p) {
-      // A partial above 18 kHz would alias; it is left silent.
-      ratio[p] = topHz * timbre[p].ratio < 18000.0f ? timbre[p].ratio : 0.0f;
-      decayEnv[p] = timbre[p].level;
-      const float tau = note.decay / std::max(timbre[p].decayScale, 0.01f);
-      decayStep[p] = note.decay > 0.0f ? static_cast<float>(std::exp(-1.0 / (tau * kRate))) : 1.0f;
-    }
-    const float glideStep =
-        note.glideToHz > 0.0f ? std::pow(note.glideToHz / note.hz, 1.0f / static_cast<float>(holdN))
-                              : 1.0f;
-    const uint32_t vibratoStep = static_cast<uint32_t>(note.vibratoHz * SineTable::kStepPerHz);
-    const SineTable& table = sine();
-    float hz = note.hz;
-    uint32_t vibratoPhase = 0;
-    const int total = wrap_ ? holdN + releaseN : std::min(holdN + releaseN, size() - begin);
-    float* out = samples_.data();
-    const int n = size();
-    int index = begin % n;
-    for (int i = 0; i < total; ++i) {
-      float env = note.level;
-      if (i < attackN) env *= static_cast<float>(i) / static_cast<float>(attackN);
-      if (i >= holdN) env *= 1.0f - static_cast<float>(i - holdN) / static_cast<float>(releaseN);
-      float step = hz * SineTable::kStepPerHz;
-      if (note.vibratoDepth > 0.0f) {
-        step *= 1.0f + note.vibratoDepth * table.at(vibratoPhase);
-        vibratoPhase += vibratoStep;
-      }
-      float value = 0.0f;
-      for (int p = 0; p < count; ++p) {
-        value += decayEnv[p] * table.at(phase[p]);
-        phase[p] += static_cast<uint32_t>(step * ratio[p]);
-        decayEnv[p] *= decayStep[p];
-      }
-      out[index] += env * value;
-      if (++index == n) index = 0;
-      if (i < holdN) hz *= glideStep;
-    }
+    const NoteKey key{note.hold,    note.hz,           note.glideToHz, note.attack, note.decay,
+                      note.release, note.vibratoDepth, note.vibratoHz, &timbre};
+    auto it = notes_.find(key);
+    if (it == notes_.end()) it = notes_.emplace(key, renderNote(note, timbre)).first;
+    mixIn(it->second, toSamples(note.start), note.level);
   }
 
-  // A burst of filtered noise: attack ramp, then exponential decay; `lowCut` and `highCut`
-  // bound the band (0 leaves that side open).
   void addNoise(double start, double length, float level, float attack, float decay, float lowCut,
                 float highCut, uint32_t seed) {
-    Noise noise(seed);
-    OnePole low(highCut > 0.0f ? highCut : 20000.0f);
-    OnePole high(lowCut > 0.0f ? lowCut : 1.0f);
-    const int begin = toSamples(start);
-    const int n = toSamples(length);
-    const int attackN = std::max(1, toSamples(attack));
-    const float step = static_cast<float>(std::exp(-1.0 / (std::max(decay, 0.0005f) * kRate)));
-    float env = level;
-    for (int i = 0; i < n; ++i) {
-      float x = noise.next();
-      if (highCut > 0.0f) x = low.lowPass(x);
-      if (lowCut > 0.0f) x = high.highPass(x);
-      const float ramp = i < attackN ? static_cast<float>(i) / static_cast<float>(attackN) : 1.0f;
-      add(begin + i, x * env * ramp);
-      if (i >= attackN) env *= step;
+    const NoiseKey key{length, attack, decay, lowCut, highCut, seed};
+    auto it = noises_.find(key);
+    if (it == noises_.end()) {
+      it = noises_.emplace(key, renderNoise(length, attack, decay, lowCut, highCut, seed)).first;
     }
+    mixIn(it->second, toSamples(start), level);
   }
 
  private:
+  using NoteKey = std::tuple<double, float, float, float, float, float, float, float, const void*>;
+  using NoiseKey = std::tuple<double, float, float, float, float, uint32_t>;
+
+  void mixIn(const std::vector<float>& sound, int begin, float level) {
+    const int n = size();
+    if (n == 0 || begin < 0 || (!wrap_ && begin >= n)) return;
+    const int count = wrap_ ? static_cast<int>(sound.size())
+                            : std::min(static_cast<int>(sound.size()), n - begin);
+    int index = begin % n;
+    for (int i = 0; i < count; ++i) {
+      samples_[static_cast<size_t>(index)] += level * sound[static_cast<size_t>(i)];
+      if (++index == n) index = 0;
+    }
+  }
+
   std::vector<float> samples_;
   bool wrap_;
+  std::map<NoteKey, std::vector<float>> notes_;
+  std::map<NoiseKey, std::vector<float>> noises_;
 };
 
 // Removes any DC offset, fades the ends of a one-shot clip, scales the loudest sample to
@@ -636,16 +672,17 @@ void addHarmony(Mix& mix) {
   for (int bar = 0; bar < kBars; ++bar) {
     const Chord& chord = kProgression[bar];
     const double t0 = bar * kBar;
+    // A slow vibrato gives the pad the movement of a chorus at the cost of one oscillator.
     for (int midi : chord.voicing) {
-      for (float detune : {0.9985f, 1.0015f}) {
-        mix.addNote({.start = t0,
-                     .hold = kBar - 0.05,
-                     .hz = midiToHz(midi) * detune,
-                     .level = 0.05f,
-                     .attack = 0.25f,
-                     .release = 0.45f},
-                    kPad);
-      }
+      mix.addNote({.start = t0,
+                   .hold = kBar - 0.05,
+                   .hz = midiToHz(midi),
+                   .level = 0.09f,
+                   .attack = 0.25f,
+                   .release = 0.45f,
+                   .vibratoDepth = 0.0025f,
+                   .vibratoHz = 0.9f},
+                  kPad);
     }
     // Bass: root on beats 1 and 3, a fifth as a pickup on the last eighth.
     for (int beat : {0, 2}) {
@@ -699,11 +736,11 @@ void addDrums(Mix& mix) {
     }
     for (int beat : {1, 3}) {
       mix.addNoise(t0 + beat * kBeat, 0.12, 0.09f, 0.001f, 0.035f, 1400.0f, 6000.0f,
-                   0xC0FFEE00u + static_cast<uint32_t>(bar * 4 + beat));
+                   0xC0FFEE00u + static_cast<uint32_t>((bar * 2 + beat) % 4));
     }
     for (int e = 0; e < 8; ++e) {
       mix.addNoise(t0 + e * kEighth, 0.06, e % 2 == 1 ? 0.05f : 0.03f, 0.002f, 0.014f, 6500.0f,
-                   0.0f, 0x5EED0000u + static_cast<uint32_t>(bar * 8 + e));
+                   0.0f, 0x5EED0000u + static_cast<uint32_t>((bar * 8 + e) % 6));
     }
   }
 }

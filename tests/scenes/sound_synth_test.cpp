@@ -18,19 +18,23 @@ struct Levels {
   double mean = 0.0;
 };
 
-Levels measure(const std::vector<int16_t>& samples) {
+Levels measure(const int16_t* samples, size_t count) {
   Levels l;
   double sum = 0.0;
   double squares = 0.0;
-  for (int16_t s : samples) {
-    const double v = s / 32768.0;
+  for (size_t i = 0; i < count; ++i) {
+    const double v = samples[i] / 32768.0;
     l.peak = std::max(l.peak, std::fabs(v));
     sum += v;
     squares += v * v;
   }
-  l.mean = sum / static_cast<double>(samples.size());
-  l.rms = std::sqrt(squares / static_cast<double>(samples.size()));
+  l.mean = sum / static_cast<double>(count);
+  l.rms = std::sqrt(squares / static_cast<double>(count));
   return l;
+}
+
+Levels measure(const std::vector<int16_t>& samples) {
+  return measure(samples.data(), samples.size());
 }
 
 class SoundSynthTest : public ::testing::Test {
@@ -112,17 +116,17 @@ TEST_F(SoundSynthTest, MusicIsALongSeamlessLoop) {
   for (size_t i = 1; i < music.samples.size(); ++i) {
     steps.push_back(std::abs(music.samples[i] - music.samples[i - 1]));
   }
-  std::sort(steps.begin(), steps.end());
-  const int typicalLargeStep = steps[steps.size() * 99 / 100];
+  const auto percentile99 = steps.begin() + static_cast<long>(steps.size() * 99 / 100);
+  std::nth_element(steps.begin(), percentile99, steps.end());
+  const int typicalLargeStep = *percentile99;
   const int joinStep = std::abs(music.samples.front() - music.samples.back());
   EXPECT_LE(joinStep, typicalLargeStep);
 
   // Quiet stretches would sound like the music stopped: every half second carries sound.
   const size_t half = static_cast<size_t>(music.sampleRate / 2);
   for (size_t start = 0; start + half <= music.samples.size(); start += half) {
-    const std::vector<int16_t> window(music.samples.begin() + static_cast<long>(start),
-                                      music.samples.begin() + static_cast<long>(start + half));
-    EXPECT_GT(measure(window).rms, 0.01) << "at " << start / static_cast<double>(music.sampleRate);
+    EXPECT_GT(measure(music.samples.data() + start, half).rms, 0.01)
+        << "at " << start / static_cast<double>(music.sampleRate) << " s";
   }
 }
 
