@@ -1,43 +1,104 @@
-// The game binary. For now it steps a small headless demo scene; the real scenes plug in through
-// the scene registry.
+// The game binary. It opens the desktop window when built with SDL, or runs without one
+// (--headless, the null backend), and can save chosen frames as PNG files:
+//   nailsalon [--headless] [--frames N] [--screenshot-frames N,M,...] [--screenshot-dir DIR]
+// --frames ends the run after N frames stepped at 1/60 s each (headless runs default to 120).
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
 
+#include "app/game_scenes.h"
 #include "platform/engine.h"
+#include "platform/render/png_codec.h"
+#if SALON_HAVE_SDL
+#include "platform/backend/sdl/desktop_loop.h"
+#include "platform/backend/sdl/desktop_services.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#endif
 
 namespace {
 
-class Spinner : public eng::Component {
- protected:
-  void onStart() override {
-    engine().tweens().rotate(transform(), {0, 0, 180}, 1.0f).ease(eng::Ease::Linear);
-  }
+struct Options {
+  bool headless = false;
+  std::uint64_t frames = 0;
+  std::set<std::uint64_t> screenshotFrames;
+  std::filesystem::path screenshotDir = ".";
 };
 
-void buildDemo(eng::Engine& e) {
-  auto& cam = e.createObject("Main Camera");
-  cam.transform().setPosition({0, 0, -10});
-  cam.addComponent<eng::Camera>();
-  auto& box = e.createObject("Box");
-  box.addComponent<eng::SpriteRenderer>();
-  box.addComponent<Spinner>();
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames" && hasValue) {
+      o.frames = std::strtoull(argv[++i], nullptr, 10);
+    } else if (arg == "--screenshot-frames" && hasValue) {
+      for (char* p = argv[++i]; *p;) {
+        char* end = nullptr;
+        const unsigned long long n = std::strtoull(p, &end, 10);
+        if (end == p) return false;
+        o.screenshotFrames.insert(n);
+        p = *end == ',' ? end + 1 : end;
+      }
+    } else if (arg == "--screenshot-dir" && hasValue) {
+      o.screenshotDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "unknown or incomplete option: %s\n", arg.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// Saves the frame just rendered when it is one of the chosen frames.
+void maybeScreenshot(eng::Engine& engine, const Options& o) {
+  const std::uint64_t frame = engine.frameCount();
+  if (o.screenshotFrames.count(frame) == 0) return;
+  std::error_code ec;
+  std::filesystem::create_directories(o.screenshotDir, ec);
+  const auto file = o.screenshotDir / ("frame_" + std::to_string(frame) + ".png");
+  if (eng::writePngFile(engine.captureScreen(), file)) eng::Log::info("Saved " + file.string());
+}
+
+int runHeadless(const Options& o) {
+  eng::Engine engine;
+  registerGameScenes(engine);
+  engine.startScene(0);
+  const std::uint64_t frames = o.frames > 0 ? o.frames : 120;
+  for (std::uint64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
+    engine.step(1.0f / 60.0f);
+    maybeScreenshot(engine, o);
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 120;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+  Options o;
+  if (!parse(argc, argv, o)) return 2;
+#if SALON_HAVE_SDL
+  if (!o.headless) {
+    auto backend = eng::sdl::SdlBackend::create();
+    if (!backend) {
+      std::fprintf(stderr, "no window: run with --headless, or SDL_VIDEODRIVER=offscreen\n");
+      return 1;
+    }
+    eng::sdl::SdlBackend& sdl = *backend;
+    eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
+    registerGameScenes(engine);
+    engine.startScene(0);
+    eng::sdl::LoopOptions loop;
+    loop.maxFrames = o.frames;
+    loop.fixedStep = o.frames > 0;
+    loop.afterFrame = [&](eng::Engine& e) { maybeScreenshot(e, o); };
+    eng::sdl::runDesktopLoop(engine, sdl, loop);
+    return 0;
   }
-  eng::Engine engine;
-  engine.registerScene(0, buildDemo);
-  engine.startScene(0);
-  for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.step(1.0f / 60.0f);
-  eng::GameObject* box = engine.find("Box");
-  std::printf("demo: %llu frames, box rotation %.1f\n",
-              static_cast<unsigned long long>(engine.frameCount()),
-              box ? static_cast<double>(box->transform().eulerAngles().z) : 0.0);
-  return 0;
+#endif
+  return runHeadless(o);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// One TrueType font file, rasterised with stb_truetype. Sizes are em sizes in pixels (a 32 px
+// font has a 32 px em square). A file that cannot be read or parsed is logged and leaves the face
+// unloaded; an unloaded face measures every glyph as empty.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+struct stbtt_fontinfo;
+
+namespace eng::gles {
+
+struct GlyphBitmap {
+  int width = 0, height = 0;
+  int xOffset = 0, yOffset = 0;  // from the pen to the top-left pixel, y down (stb's convention)
+  std::vector<std::uint8_t> coverage;  // width × height, top row first
+};
+
+class FontFace {
+ public:
+  FontFace();
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  bool loadFile(const std::filesystem::path& file);
+  bool loadBytes(std::vector<std::uint8_t> bytes, const std::string& name);
+  bool loaded() const { return loaded_; }
+
+  float scaleForEm(float pixels) const;
+  int glyphIndex(char32_t codepoint) const;
+  float advance(int glyph, float scale) const;
+  float kerning(int left, int right, float scale) const;
+  float ascent(float scale) const;
+  float descent(float scale) const;  // negative: below the baseline
+  float lineHeight(float scale) const;
+  GlyphBitmap rasterize(int glyph, float scale) const;
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::unique_ptr<stbtt_fontinfo> info_;
+  bool loaded_ = false;
+  int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+};
+
+}  // namespace eng::gles

@@ -1,0 +1,17 @@
+#include "platform/backend/sdl/desktop_services.h"
+
+#include "platform/backend/sdl/sdl_device.h"
+
+namespace eng::sdl {
+
+ServiceSet makeDesktopServices() {
+  ServiceSet s;
+  s.settings = std::make_unique<SettingsStore>(
+      std::make_unique<FileSettingsStorage>(FileSettingsStorage::defaultPath()));
+  s.gallery = std::make_unique<FileGallery>(FileGallery::defaultRoot());
+  s.ads = std::make_unique<RecordingAdvertising>(*s.settings);
+  s.device = std::make_unique<SdlDevice>();
+  return s;
+}
+
+}  // namespace eng::sdl

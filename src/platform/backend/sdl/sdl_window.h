@@ -1,0 +1,41 @@
+#pragma once
+// The desktop window and its OpenGL ES 3.0 context. Portrait, resizable and high-DPI aware: the
+// drawable (pixels the renderer fills) may be larger than the window's logical size. With
+// SDL_VIDEODRIVER=offscreen the same code gets an EGL pbuffer context and no display.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace eng::sdl {
+
+struct WindowOptions {
+  int width = 540;  // logical size
+  int height = 960;
+  std::string title = "Nail Salon";
+  bool vsync = true;
+};
+
+class SdlWindow {
+ public:
+  // Null (with the reason logged) when there is no video driver or no GLES 3 context.
+  static std::unique_ptr<SdlWindow> open(const WindowOptions& options = {});
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* handle() const { return window_; }
+  Uint32 id() const { return SDL_GetWindowID(window_); }
+  void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+  void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+  void makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+  void swap() const { SDL_GL_SwapWindow(window_); }
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,102 @@
+#include "backend_sdl/sdl_fixture.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+
+namespace salon_test {
+
+namespace {
+
+// SDL unloads the GL driver libraries when its video part shuts down, before the leak check
+// runs, so the driver's own allocations would show up as leaks nobody can suppress. Keeping
+// every loaded library loaded to the end leaves them reachable (a leak of ours is still found).
+void pinLoadedLibraries() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name) {
+          static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &names);
+  for (const std::string& n : names) dlopen(n.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+class WindowEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { window.reset(); }
+  std::shared_ptr<eng::sdl::SdlWindow> window;
+  bool tried = false;
+};
+
+WindowEnvironment* environment() {
+  static WindowEnvironment* env =
+      static_cast<WindowEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowEnvironment));
+  return env;
+}
+
+// Registered before the tests run, so the window closes before the program ends.
+[[maybe_unused]] const WindowEnvironment* const kRegistered = environment();
+
+}  // namespace
+
+std::shared_ptr<eng::sdl::SdlWindow> sharedWindow() {
+  WindowEnvironment* env = environment();
+  if (!env->tried) {
+    env->tried = true;
+    eng::sdl::WindowOptions o;
+    o.width = kWindowWidth;
+    o.height = kWindowHeight;
+    o.vsync = false;
+    env->window = eng::sdl::SdlWindow::open(o);
+    pinLoadedLibraries();
+  }
+  return env->window;
+}
+
+void SdlTest::SetUp() {
+  std::shared_ptr<eng::sdl::SdlWindow> window = sharedWindow();
+  ASSERT_TRUE(window) << "no off-screen GLES 3 window";
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  auto backend = std::make_unique<eng::sdl::SdlBackend>(window);
+  backend_ = backend.get();
+  engine_ = std::make_unique<eng::Engine>(std::move(backend));
+  // An empty scene that runs: what a test adds is created and enabled at once.
+  engine_->registerScene(0, [](eng::Engine&) {});
+  engine_->startScene(0);
+}
+
+void SdlTest::TearDown() {
+  engine_.reset();
+  backend_ = nullptr;
+}
+
+eng::Camera& SdlTest::addCamera(float halfHeight, eng::Color background) {
+  auto& o = engine().createObject("Main Camera");
+  o.transform().setPosition({0, 0, -10});
+  auto& cam = o.addComponent<eng::Camera>();
+  cam.orthographicSize = halfHeight;
+  cam.backgroundColor = background;
+  return cam;
+}
+
+eng::GameObject& SdlTest::addPixelCanvas() {
+  auto& o = engine().createObject("Canvas");
+  o.addComponent<eng::UICanvas>().referenceWidth = static_cast<float>(kWindowWidth);
+  return o;
+}
+
+eng::Image SdlTest::frame() {
+  engine().step(1.0f / 60.0f);
+  return engine().captureScreen();
+}
+
+eng::TexturePtr solidTexture(int w, int h, eng::Color32 c, eng::FilterMode filter) {
+  return eng::Texture::fromImage(eng::Image::filled(w, h, c), "solid", filter);
+}
+
+}  // namespace salon_test
