@@ -1,4 +1,4 @@
-#include "canvas/paint_tools.h"
+#include "canvas/PaintTools.h"
 
 int PaintTools::ClampBrushInt(int value, int brushSize, int max) {
   if (value < brushSize) return brushSize;

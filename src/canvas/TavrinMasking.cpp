@@ -1,0 +1,367 @@
+// Start-up, settings, enabling and release of the paint canvas.
+
+#include "canvas/TavrinMasking.h"
+
+#include <algorithm>
+#include <string>
+
+#include "canvas/kernels/line_walk.h"
+#include "canvas/kernels/pixel_ops.h"
+#include "canvas/kernels/transparent_count.h"
+
+using namespace canvas;
+
+eng::Weak<eng::GameObject> TavrinMasking::masking_obj;
+bool TavrinMasking::stopTouch = false;
+float TavrinMasking::total_paint = 0;
+
+namespace {
+
+const eng::StaticReset resetStatics([] {
+  TavrinMasking::masking_obj = {};
+  TavrinMasking::stopTouch = false;
+  TavrinMasking::total_paint = 0;
+});
+
+constexpr float kParked = 99999;
+constexpr int kLargestCanvas = 4096;
+
+eng::Color toColor(eng::Color32 c) {
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+}  // namespace
+
+void TavrinMasking::onCreate() {
+  stopTouch = false;
+  cam = eng::Weak<eng::Camera>(engine().mainCamera());
+  myRenderer = gameObject().getComponent<eng::MeshRenderer>();
+  eng::GameObject* events = engine().find("EventSystem");
+  if (events == nullptr) {
+    eng::Log::error("EventSystem object is missing from the scene, the UI will have problems",
+                    name());
+  } else {
+    eventSystem = eng::Weak<eng::EventSystem>(events->getComponent<eng::EventSystem>());
+  }
+  StartupValidation();
+  InitializeEverything();
+}
+
+void TavrinMasking::StartupValidation() {
+  if (!cam) {
+    eng::Log::error(
+        "Main camera not found, exactly one active camera must be marked as the main camera",
+        name());
+  }
+  if (myRenderer == nullptr || !myRenderer->material ||
+      !myRenderer->material->hasProperty(targetTexture)) {
+    eng::Log::error("Fatal error: Current shader doesn't have a property: '" + targetTexture + "'",
+                    name());
+  }
+  if (getAreaSize && (!useThreshold || !useMaskLayerOnly)) {
+    eng::Log::warning(
+        "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, "
+        "getAreaSize might not work",
+        name());
+  }
+  if (paintLayerMask == 0) {
+    eng::Log::warning(
+        "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is",
+        name());
+  }
+  if (!overrideResolution) return;
+  if (overrideWidth < 0 || overrideWidth > 8192) {
+    eng::Log::warning("Invalid overrideWidth:" + std::to_string(overrideWidth), name());
+    overrideWidth = 1;
+  }
+  if (overrideHeight < 0 || overrideHeight > 8192) {
+    eng::Log::warning("Invalid overrideHeight:" + std::to_string(overrideHeight), name());
+    overrideHeight = 1;
+  }
+  if (resolutionScaler != 1) {
+    eng::Log::warning(
+        "Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default "
+        "(1)",
+        name());
+    resolutionScaler = 1;
+  }
+}
+
+void TavrinMasking::InitializeEverything() {
+  lineRenderer = gameObject().getComponent<eng::LineRenderer>();
+  if (previewLineCircle != nullptr) {
+    if (previewLineCircleStart == nullptr) previewLineCircleStart = &copyMarker(*previewLineCircle);
+    if (previewLineCircleEnd == nullptr) previewLineCircleEnd = &copyMarker(*previewLineCircle);
+  }
+  parkPreview();
+  UpdateLineModePreviewObjects();
+  deriveBrushValues();
+  UpdateLineModePreviewObjects();
+
+  const float screenScale =
+      scaleAdjust * (static_cast<float>(engine().screenHeight()) * 0.0020833334f);
+  canvasSizeAdjust = canvasSizeAdjust * screenScale;
+  pixelUVs.fill(eng::Vec2{});
+  pixelUVOlds.fill(eng::Vec2{});
+  if (connectBrushStokes) {
+    eng::Log::warning(
+        "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+        "borders wrapping",
+        name());
+  }
+  if (gameObject().getComponent<eng::MeshCollider>() == nullptr) {
+    eng::Log::error("MeshCollider is missing, the pointer ray cannot reach the canvas object",
+                    name());
+  }
+  const eng::MeshFilter* filter = gameObject().getComponent<eng::MeshFilter>();
+  if (filter == nullptr || !filter->mesh) {
+    eng::Log::warning("Mesh is missing, the canvas object will not be visible", name());
+  }
+
+  // The provisional size: fixed, or a share of the screen.
+  if (overrideResolution) {
+    if (overrideHeight < 0 || overrideHeight > kLargestCanvas || overrideWidth < 0 ||
+        overrideWidth > kLargestCanvas) {
+      eng::Log::error("overrideWidth or overrideWidth is invalid - clamping to 4 or 4096", name());
+    }
+    texWidth = std::clamp(overrideWidth, 4, kLargestCanvas);
+    texHeight = std::clamp(overrideHeight, 4, kLargestCanvas);
+  } else {
+    texWidth = kernels::truncateToInt(
+        resolutionScaler * static_cast<float>(engine().screenWidth()) + canvasSizeAdjust.x);
+    texHeight = kernels::truncateToInt(
+        resolutionScaler * static_cast<float>(engine().screenHeight()) + canvasSizeAdjust.y);
+    if (texWidth < 1 || texHeight < 1 || texWidth > kLargestCanvas || texHeight > kLargestCanvas) {
+      eng::Log::error("Canvas size " + std::to_string(texWidth) + "x" + std::to_string(texHeight) +
+                          " is invalid - clamping to 1 or 4096",
+                      name());
+      texWidth = std::clamp(texWidth, 1, kLargestCanvas);
+      texHeight = std::clamp(texHeight, 1, kLargestCanvas);
+    }
+  }
+
+  // The clear-image path: the picture the material shows decides the size. Keep the source alive
+  // while the previous drawing texture (which may be that very texture) is replaced.
+  const eng::TexturePtr source =
+      myRenderer && myRenderer->material ? myRenderer->material->texture(targetTexture) : nullptr;
+  bool clearPath = source != nullptr || usingClearingImage;
+  if (clearPath &&
+      (!source || !source->readable() || source->width() <= 0 || source->height() <= 0)) {
+    eng::Log::error("Cannot read the pixels of texture '" + (source ? source->name() : "") +
+                        "' under '" + targetTexture + "', the canvas has no clear image",
+                    name());
+    clearPath = false;
+  }
+  if (clearPath) {
+    usingClearingImage = true;
+    if (overrideResolution) {
+      eng::Log::warning(
+          "overrideResolution is not used, when canvas texture is assiged to material, we need to "
+          "use the texture size",
+          name());
+    }
+    texWidth = source->width();
+    texHeight = source->height();
+    allocateBuffers(texWidth, texHeight);
+    recreateDrawingTexture(texWidth, texHeight);
+    takeClearImage(*source);
+  } else {
+    dropClearImage();
+    recreateDrawingTexture(texWidth, texHeight);
+    allocateBuffers(texWidth, texHeight);
+  }
+  if (myRenderer && myRenderer->material) {
+    myRenderer->material->setTexture(targetTexture, drawingTexture);
+  }
+  drawingTexture->setFilter(filterMode);
+  drawingTexture->setWrap(eng::WrapMode::Clamp);
+  if (useLockArea) lockMaskPixels.assign(pixels_.size(), 0);
+  gridSize = gridResolution == 0 ? 0 : texWidth / gridResolution;
+  if (drawMode == DrawMode::CustomBrush) ReadCurrentCustomBrush();
+  ClearImage(false);
+  if (isInitialAlphaZero) ClearImageWithAlphaZero();
+}
+
+void TavrinMasking::deriveBrushValues() {
+  if (brushSize < 0 || brushSize > kernels::kMaxBrushRadius) {
+    const int clamped = std::clamp(brushSize, 1, kernels::kMaxBrushRadius);
+    eng::Log::warning("brushSize " + std::to_string(brushSize) + " is out of range, using " +
+                          std::to_string(clamped),
+                      name());
+    brushSize = clamped;
+  }
+  brushSizeX1 = 2 * brushSize;
+  brushSizeXbrushSize = brushSize * brushSize;
+  brushSizeX4 = 4 * brushSize * brushSize;
+  circle_.setRadius(brushSize);
+}
+
+void TavrinMasking::SetBrushSize(int newSize) {
+  brushSize = std::clamp(newSize, 1, kernels::kMaxBrushRadius);
+  deriveBrushValues();
+  brushSizeDiv4 = brushSize >> 2;
+  UpdateLineModePreviewObjects();
+}
+
+void TavrinMasking::SetPaintColor(eng::Color32 newColor) {
+  paintColor = newColor;
+  UpdateLineModePreviewObjects();
+}
+
+void TavrinMasking::SetDrawModeLine() {
+  drawMode = DrawMode::ShapeLines;
+}
+void TavrinMasking::SetDrawModeBrush() {
+  drawMode = DrawMode::Default;
+}
+void TavrinMasking::SetDrawModeFill() {
+  drawMode = DrawMode::FloodFill;
+}
+void TavrinMasking::SetDrawModePattern() {
+  drawMode = DrawMode::Pattern;
+}
+void TavrinMasking::SetDrawModeEraser() {
+  drawMode = DrawMode::Eraser;
+}
+
+void TavrinMasking::SetDrawModeShapes() {
+  drawMode = DrawMode::CustomBrush;
+  ReadCurrentCustomBrush();
+}
+
+void TavrinMasking::UpdateLineModePreviewObjects() {
+  const eng::Color color = toColor(paintColor);
+  if (lineRenderer != nullptr) {
+    lineRenderer->startColor = lineRenderer->endColor = color;
+    lineRenderer->startWidth = lineRenderer->endWidth =
+        static_cast<float>(brushSize) * 2 / resolutionScaler;
+  }
+  const float scale = static_cast<float>(brushSize) * 0.8f / resolutionScaler;
+  for (eng::GameObject* marker : {previewLineCircleEnd, previewLineCircleStart}) {
+    if (marker == nullptr) continue;
+    if (auto* sprite = marker->getComponent<eng::SpriteRenderer>()) sprite->color = color;
+    marker->transform().setLocalScale({scale, scale, scale});
+  }
+}
+
+void TavrinMasking::parkPreview() {
+  const eng::Vec3 parked{kParked, kParked, kParked};
+  if (lineRenderer != nullptr) {
+    lineRenderer->setPosition(0, parked);
+    lineRenderer->setPosition(1, parked);
+  }
+  if (previewLineCircleStart != nullptr) previewLineCircleStart->transform().setPosition(parked);
+  if (previewLineCircleEnd != nullptr) previewLineCircleEnd->transform().setPosition(parked);
+}
+
+// The engine has no general object copy; a marker is a sprite, so its copy takes the sprite,
+// its placement and its layer.
+eng::GameObject& TavrinMasking::copyMarker(eng::GameObject& marker) {
+  eng::GameObject& copy = engine().createObject(marker.name() + "(Clone)", marker.parent());
+  copy.setLayer(marker.layer());
+  copy.transform().setLocalPosition(marker.transform().localPosition());
+  copy.transform().setLocalEulerAngles(marker.transform().localEulerAngles());
+  copy.transform().setLocalScale(marker.transform().localScale());
+  if (const auto* sprite = marker.getComponent<eng::SpriteRenderer>()) {
+    auto& s = copy.addComponent<eng::SpriteRenderer>();
+    s.sprite = sprite->sprite;
+    s.color = sprite->color;
+    s.sortingOrder = sprite->sortingOrder;
+    s.flipX = sprite->flipX;
+    s.flipY = sprite->flipY;
+  }
+  return copy;
+}
+
+void TavrinMasking::allocateBuffers(int width, int height) {
+  bufferWidth_ = std::max(width, 0);
+  bufferHeight_ = std::max(height, 0);
+  pixels_.assign(
+      static_cast<std::size_t>(bufferWidth_) * static_cast<std::size_t>(bufferHeight_) * 4, 0);
+  resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
+  dirtyBegin_ = 0;
+  dirtyEnd_ = bufferHeight_;
+}
+
+void TavrinMasking::recreateDrawingTexture(int width, int height) {
+  drawingTexture.reset();
+  drawingTexture = std::make_shared<eng::Texture>(eng::TextureDesc{
+      .width = width, .height = height, .filter = filterMode, .name = name() + " canvas"});
+}
+
+void TavrinMasking::onEnable() {
+  if (Enable_is) {
+    ClearImageWithImage();
+    TotalPainted = 34;
+  } else {
+    ClearImageWithAlphaZero();
+    completed = false;
+    TotalPainted = 94;
+  }
+}
+
+void TavrinMasking::onFrame() {
+  total_paint = TotalPainted;
+  if (stopTouch) return;
+  if (enableTouch) {
+    TouchPaint();
+  } else {
+    MousePaint();
+  }
+  uploadIfDue();
+}
+
+void TavrinMasking::onDestroy() {
+  drawingTexture.reset();
+  std::vector<std::uint8_t>().swap(lockMaskPixels);
+  std::vector<std::uint8_t>().swap(clearPixels_);
+  std::vector<std::uint8_t>().swap(clearAlpha_);
+  std::vector<std::uint8_t>().swap(pixels_);
+  bufferWidth_ = bufferHeight_ = 0;
+  resetCount(0);
+}
+
+// ---- bookkeeping shared by the painting operations
+
+kernels::CanvasBuffers TavrinMasking::buffers() {
+  const bool lockFits = useLockArea && lockMaskPixels.size() == pixels_.size();
+  return {bufferWidth_,
+          bufferHeight_,
+          pixels_.data(),
+          clearPixels_.empty() ? nullptr : clearPixels_.data(),
+          clearAlpha_.empty() ? nullptr : clearAlpha_.data(),
+          lockFits ? lockMaskPixels.data() : nullptr};
+}
+
+kernels::PaintAlpha TavrinMasking::brushAlpha() const {
+  if (paintColor.a == 255) return {true, clearColor.a};  // reveal; no picture: clearColor's alpha
+  return {false, paintColor.a};
+}
+
+kernels::Count TavrinMasking::countMode() {
+  if (OnPrecentageAlphaChange.empty()) {
+    countKnown_ = false;  // nobody reads the count now; recount when a listener needs it
+    return kernels::Count::Skipped;
+  }
+  return kernels::Count::Kept;
+}
+
+void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin,
+                            std::int64_t rowEnd) {
+  transparent_ += transparentDelta;
+  rowBegin = std::max<std::int64_t>(rowBegin, 0);
+  rowEnd = std::min<std::int64_t>(rowEnd, bufferHeight_);
+  if (rowBegin >= rowEnd) return;
+  if (dirtyBegin_ >= dirtyEnd_) {
+    dirtyBegin_ = static_cast<int>(rowBegin);
+    dirtyEnd_ = static_cast<int>(rowEnd);
+  } else {
+    dirtyBegin_ = std::min(dirtyBegin_, static_cast<int>(rowBegin));
+    dirtyEnd_ = std::max(dirtyEnd_, static_cast<int>(rowEnd));
+  }
+}
+
+void TavrinMasking::resetCount(std::int64_t transparent) {
+  transparent_ = transparent;
+  countKnown_ = true;
+}

@@ -1,0 +1,161 @@
+// Whole-canvas images of the paint canvas: the clear image, resets, a new picture and copies.
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "canvas/TavrinMasking.h"
+#include "canvas/kernels/line_walk.h"
+#include "canvas/kernels/pixel_ops.h"
+#include "canvas/kernels/transparent_count.h"
+
+using namespace canvas;
+
+eng::Texture* TavrinMasking::materialTexture() const {
+  if (myRenderer == nullptr || !myRenderer->material) return nullptr;
+  return myRenderer->material->texture(targetTexture).get();
+}
+
+// The picture goes through the drawing texture and is read back from it, so the clear image is
+// exactly what the texture holds.
+bool TavrinMasking::takeClearImage(const eng::Texture& source) {
+  const eng::Image& picture = source.image();
+  if (!source.readable() || picture.width != bufferWidth_ || picture.height != bufferHeight_ ||
+      picture.rgba.size() != pixels_.size() || !drawingTexture) {
+    eng::Log::error("Cannot read the pixels of texture '" + source.name() + "' under '" +
+                        targetTexture + "' as a " + std::to_string(bufferWidth_) + "x" +
+                        std::to_string(bufferHeight_) + " clear image",
+                    name());
+    return false;
+  }
+  drawingTexture->loadRawData(picture.rgba.data(), picture.rgba.size());
+  clearPixels_ = drawingTexture->image().rgba;
+  clearAlpha_.resize(clearPixels_.size() / 4);
+  kernels::copyAlphaPlane(clearPixels_.data(), clearPixels_.size(), clearAlpha_.data());
+  clearTransparent_ = kernels::countTransparent(clearPixels_.data(), clearPixels_.size());
+  return true;
+}
+
+void TavrinMasking::dropClearImage() {
+  usingClearingImage = false;
+  std::vector<std::uint8_t>().swap(clearPixels_);
+  std::vector<std::uint8_t>().swap(clearAlpha_);
+  clearTransparent_ = 0;
+}
+
+void TavrinMasking::ReadClearingImage() {
+  const eng::Texture* source = materialTexture();
+  if (source == nullptr) {
+    eng::Log::error("The material has no texture under '" + targetTexture + "' to read", name());
+    return;
+  }
+  takeClearImage(*source);
+}
+
+void TavrinMasking::ClearImage() {
+  ClearImage(false);
+}
+
+void TavrinMasking::ClearImage(bool /*updateUndoBuffer*/) {
+  if (usingClearingImage) {
+    ClearImageWithImage();
+    return;
+  }
+  kernels::fillPixels(pixels_.data(), pixels_.size(),
+                      {clearColor.r, clearColor.g, clearColor.b, clearColor.a});
+  resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(pixels_.size() / 4) : 0);
+  changed(0, 0, bufferHeight_);
+  UpdateTexture();
+}
+
+void TavrinMasking::ClearImageWithImage() {
+  if (clearPixels_.size() != pixels_.size()) {
+    // No clear image (the plain path): the picture is the flat clearColor.
+    kernels::fillPixels(pixels_.data(), pixels_.size(),
+                        {clearColor.r, clearColor.g, clearColor.b, clearColor.a});
+    resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(pixels_.size() / 4) : 0);
+  } else {
+    std::memcpy(pixels_.data(), clearPixels_.data(), pixels_.size());
+    resetCount(clearTransparent_);
+  }
+  uploadWhole(pixels_);
+}
+
+void TavrinMasking::ClearImageWithAlphaZero() {
+  // In place: the same result as building the transparent copy first, without the allocation.
+  kernels::zeroAlpha(pixels_.data(), pixels_.size());
+  resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
+  uploadWhole(pixels_);
+}
+
+void TavrinMasking::uploadWhole(const std::vector<std::uint8_t>& bytes) {
+  if (drawingTexture) drawingTexture->loadRawData(bytes.data(), bytes.size());
+  dirtyBegin_ = dirtyEnd_ = 0;
+}
+
+void TavrinMasking::UpdateTexture() {
+  textureNeedsUpdate = false;
+  if (drawingTexture && dirtyBegin_ < dirtyEnd_) {
+    drawingTexture->loadRawRows(pixels_.data(), pixels_.size(), dirtyBegin_, dirtyEnd_);
+  }
+  dirtyBegin_ = dirtyEnd_ = 0;
+}
+
+void TavrinMasking::SetCanvasImage(eng::TexturePtr newTexture) {
+  if (myRenderer == nullptr || !myRenderer->material) {
+    eng::Log::error("SetCanvasImage: the canvas object has no material", name());
+    return;
+  }
+  myRenderer->material->setTexture(targetTexture, std::move(newTexture));
+  InitializeEverything();
+}
+
+eng::TexturePtr TavrinMasking::GetCanvasAsTexture() {
+  if (resolutionScaler != 1) {
+    eng::Log::warning(
+        "GetCanvasAsTexture: resolutionScaler is not 1, the copy keeps the canvas "
+        "size " +
+            std::to_string(bufferWidth_) + "x" + std::to_string(bufferHeight_),
+        name());
+  }
+  auto copy = std::make_shared<eng::Texture>(
+      eng::TextureDesc{.width = bufferWidth_, .height = bufferHeight_, .name = name() + " copy"});
+  copy->loadRawData(pixels_.data(), pixels_.size());
+  return copy;
+}
+
+eng::TexturePtr TavrinMasking::GetScreenshot() {
+  eng::Camera* camera = cam.get();
+  const eng::MeshFilter* filter = gameObject().getComponent<eng::MeshFilter>();
+  const eng::Mesh* mesh = filter ? filter->mesh.get() : nullptr;
+  if (camera == nullptr || mesh == nullptr || mesh->vertices.size() < 4) {
+    eng::Log::error("GetScreenshot needs the main camera and a mesh of at least four vertices",
+                    name());
+    return nullptr;
+  }
+  const eng::Image screen =
+      engine().renderCameraToImage(*camera, engine().screenWidth(), engine().screenHeight());
+  const eng::Mat4 toWorld = transform().localToWorld();
+  const auto onScreen = [&](int vertex) {
+    return camera->worldToScreenPoint(toWorld.transformPoint(mesh->vertices[vertex]));
+  };
+  const eng::Vec3 a = onScreen(0), b = onScreen(3), c = onScreen(2);
+  const int width = kernels::truncateToInt(c.x - a.x);
+  const int height = kernels::truncateToInt(c.y - b.y);
+  if (width <= 0 || height <= 0) {
+    eng::Log::error("GetScreenshot: the canvas quad covers no screen area", name());
+    return nullptr;
+  }
+  // The screen rectangle from (a.x, a.y); parts outside the screen stay transparent.
+  eng::Image shot = eng::Image::filled(width, height, eng::Color32{});
+  const int left = kernels::truncateToInt(a.x), bottom = kernels::truncateToInt(a.y);
+  for (int y = 0; y < height; ++y) {
+    const int sy = bottom + y;
+    if (sy < 0 || sy >= screen.height) continue;
+    for (int x = 0; x < width; ++x) {
+      const int sx = left + x;
+      if (sx >= 0 && sx < screen.width) shot.setPixel(x, y, screen.pixel(sx, sy));
+    }
+  }
+  return eng::Texture::fromImage(std::move(shot), name() + " screenshot");
+}
