@@ -77,10 +77,13 @@ void sound_controller::reportMissingRows() const {
     eng::Log::warning("Settings rows not assigned: " + missing, gameObject().name());
 }
 
+eng::AudioSource* sound_controller::sourceAt(int i) const {
+  return i >= 0 && i < static_cast<int>(sounds.size()) ? sounds[static_cast<std::size_t>(i)].get()
+                                                       : nullptr;
+}
+
 eng::AudioSource* sound_controller::source(int i) const {
-  eng::AudioSource* found = i >= 0 && i < static_cast<int>(sounds.size())
-                                ? sounds[static_cast<std::size_t>(i)].get()
-                                : nullptr;
+  eng::AudioSource* found = sourceAt(i);
   if (found == nullptr)
     eng::Log::error("No sound " + std::to_string(i) + " in the sound table", gameObject().name());
   return found;
@@ -120,7 +123,7 @@ void sound_controller::stopallmusic() {
 }
 
 void sound_controller::letButtonSoundThrough() {
-  if (eng::AudioSource* click = source(kButtonSound)) {
+  if (eng::AudioSource* click = sourceAt(kButtonSound)) {
     click->ignoreListenerPause = true;
     click->ignoreListenerVolume = true;
   }
@@ -155,7 +158,7 @@ void sound_controller::onFrame() {
   if (sound == "on") {
     showRow(soundRow(), true);
     engine().listener().volume = 1;
-    if (eng::AudioSource* click = source(kButtonSound)) {
+    if (eng::AudioSource* click = sourceAt(kButtonSound)) {
       click->ignoreListenerVolume = true;
       click->volume = 1;
       click->ignoreListenerPause = true;

@@ -82,7 +82,9 @@ class sound_controller : public eng::Component {
     return {vibrationsp, vibrationbar, vibrationoff_txt, vibrationOn_txt};
   }
 
-  // The source of sound i; logs an error and gives null when the table has none.
+  // The source of sound i; null when the table has none. `source` also logs the fault, for
+  // callers that asked for a sound by number (the every-frame refresh stays quiet).
+  eng::AudioSource* sourceAt(int i) const;
   eng::AudioSource* source(int i) const;
   void moveKnob(eng::UIImage* knob, bool on);
   void showRow(const Row& row, bool on);
