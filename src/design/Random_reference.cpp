@@ -57,7 +57,7 @@ void Random_reference::nail_geneate() {
   } else if (auto* sprite = reference ? reference->getComponent<eng::SpriteRenderer>() : nullptr) {
     sprite->sprite = ref_icons[variant];
   } else {
-    eng::Log::warning("reference picture without a sprite renderer", name());
+    eng::Log::warning("no reference picture with a sprite renderer", name());
   }
   Name = temp;
 
