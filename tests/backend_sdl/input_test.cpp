@@ -1,0 +1,154 @@
+// SDL events pushed into SDL's queue reach the engine's input as a device would send them.
+// The test window is 120 x 200 points and as many pixels; screen y points up.
+
+#include <gtest/gtest.h>
+
+#include "backend_sdl/sdl_fixture.h"
+
+namespace salon_test {
+namespace {
+
+void pushMouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = which;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushKey(SDL_Keycode key, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat ? 1 : 0;
+  SDL_PushEvent(&e);
+}
+
+void pushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+class InputTest : public SdlTest {
+ protected:
+  eng::Input& input() { return engine().input(); }
+  void step() { engine().step(1.0f / 60.0f); }
+};
+
+TEST_F(InputTest, MouseIsThePrimaryPointerInBottomUpPixels) {
+  pushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+  step();
+  EXPECT_TRUE(input().pointerDown());
+  EXPECT_FLOAT_EQ(input().pointerPosition().x, 10.5f);
+  EXPECT_FLOAT_EQ(input().pointerPosition().y, 179.5f);
+  pushMouseButton(SDL_MOUSEBUTTONUP, 10, 20);
+  step();
+  EXPECT_TRUE(input().pointerUp());
+  EXPECT_FALSE(input().pointerHeld());
+}
+
+TEST_F(InputTest, FingersBecomeTouchesWithIdsThatFollowThem) {
+  pushFinger(SDL_FINGERDOWN, 501, 0.25f, 0.5f);
+  pushFinger(SDL_FINGERDOWN, 502, 0.75f, 0.25f);
+  step();
+  ASSERT_EQ(input().touchCount(), 2);
+  EXPECT_EQ(input().touch(0).fingerId, 0);
+  EXPECT_EQ(input().touch(1).fingerId, 1);
+  EXPECT_FLOAT_EQ(input().touch(1).position.x, 90);
+  EXPECT_FLOAT_EQ(input().touch(1).position.y, 150);
+
+  // The first finger lifts; a new finger takes the free id 0 while the second keeps 1.
+  pushFinger(SDL_FINGERUP, 501, 0.25f, 0.5f);
+  step();
+  pushFinger(SDL_FINGERDOWN, 503, 0.5f, 0.5f);
+  pushFinger(SDL_FINGERMOTION, 502, 0.5f, 0.0f);
+  step();
+  ASSERT_EQ(input().touchCount(), 2);
+  for (const eng::Touch& t : input().touches()) {
+    if (t.fingerId == 1) {
+      EXPECT_FLOAT_EQ(t.position.y, 200);
+    } else {
+      EXPECT_EQ(t.fingerId, 0);
+      EXPECT_EQ(t.phase, eng::TouchPhase::Began);
+    }
+  }
+}
+
+TEST_F(InputTest, MouseEventsMadeFromTouchesAreDropped) {
+  pushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+  pushMouseButton(SDL_MOUSEBUTTONDOWN, 60, 100, SDL_TOUCH_MOUSEID);
+  step();
+  EXPECT_EQ(input().touchCount(), 1);
+  EXPECT_TRUE(input().pointerDown());
+  pushFinger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+  pushMouseButton(SDL_MOUSEBUTTONUP, 60, 100, SDL_TOUCH_MOUSEID);
+  step();
+  EXPECT_TRUE(input().pointerUp());
+  step();
+  EXPECT_EQ(input().touchCount(), 0);
+  EXPECT_FALSE(input().pointerDown());
+  EXPECT_FALSE(input().pointerUp());
+}
+
+TEST_F(InputTest, EscapeIsBackAndSpaceIsSpaceWithoutRepeats) {
+  pushKey(SDLK_ESCAPE);
+  step();
+  EXPECT_TRUE(input().keyDown(eng::Key::Back));
+  EXPECT_FALSE(input().keyDown(eng::Key::Space));
+  pushKey(SDLK_SPACE);
+  step();
+  EXPECT_TRUE(input().keyDown(eng::Key::Space));
+  pushKey(SDLK_ESCAPE, true);
+  pushKey(SDLK_a);
+  step();
+  EXPECT_FALSE(input().keyDown(eng::Key::Back));
+}
+
+TEST_F(InputTest, ClosingTheWindowRequestsQuit) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  step();
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(InputTest, MinimisedOrHiddenWindowSuspendsTheGameAndHoldsItsSounds) {
+  auto clip = std::make_shared<eng::AudioClip>();
+  clip->samples.assign(44100, 1000);
+  auto& music = engine().createObject("music").addComponent<eng::AudioSource>();
+  music.clip = clip;
+  music.play();
+  step();
+  ASSERT_EQ(backend().audio().inspect(music).state, AL_PLAYING);
+
+  pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  step();
+  EXPECT_TRUE(backend().suspended());
+  EXPECT_EQ(backend().audio().inspect(music).state, AL_PAUSED);
+  pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  pushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  backend().pollEvents(engine(), input());
+  EXPECT_TRUE(backend().suspended());
+  pushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+  backend().pollEvents(engine(), input());
+  EXPECT_FALSE(backend().suspended());
+  EXPECT_EQ(backend().audio().inspect(music).state, AL_PLAYING);
+}
+
+}  // namespace
+}  // namespace salon_test
