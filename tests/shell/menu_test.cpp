@@ -139,24 +139,24 @@ TEST_F(Menu, PlayPressedTwiceInOneFrameRequestsTheLoadingScreenTwice) {
 TEST_F(Menu, PopupsSetAndClearThePauseFlagAndTheClock) {
   struct Case {
     const char* name;
-    void (UiControl::*operation)();
+    void (*operation)(UiControl&);
     bool pauseAfter;
     int clicksAfter;
     Calls adsAfter;
   };
-  const Case cases[] = {
-      {"Setting_Button", &UiControl::Setting_Button, true, 0, {}},
-      {"PrivacyPolicy", &UiControl::PrivacyPolicy, true, 1, {"hideBanner"}},
-      {"RateUs", &UiControl::RateUs, true, 1, {}},
-      {"OkPrivacy", &UiControl::OkPrivacy, false, 1, {"showBanner"}},
-      {"Cancel_Button", &UiControl::Cancel_Button, false, 1, {}},
+  const std::vector<Case> cases = {
+      {"Setting_Button", [](UiControl& u) { u.Setting_Button(); }, true, 0, {}},
+      {"PrivacyPolicy", [](UiControl& u) { u.PrivacyPolicy(); }, true, 1, {"hideBanner"}},
+      {"RateUs", [](UiControl& u) { u.RateUs(); }, true, 1, {}},
+      {"OkPrivacy", [](UiControl& u) { u.OkPrivacy(); }, false, 1, {"showBanner"}},
+      {"Cancel_Button", [](UiControl& u) { u.Cancel_Button(); }, false, 1, {}},
   };
   for (const Case& c : cases) {
     relaunch();
     UiControl::Gameplay_Pause = !c.pauseAfter;
     game.engine().setTimeScale(c.pauseAfter ? 1.0f : 0.0f);
     game.ads().clearCalls();
-    (ui->*c.operation)();
+    c.operation(*ui);
     EXPECT_EQ(paused(), c.pauseAfter) << c.name;
     EXPECT_FLOAT_EQ(timeScale(), c.pauseAfter ? 0.0f : 1.0f) << c.name;
     EXPECT_EQ(clicks(), c.clicksAfter) << c.name;

@@ -193,23 +193,23 @@ TEST_F(Sound, TogglesStartFromTheStoredSettings) {
   struct Case {
     const char* key;
     std::string stored;
-    void (sound_controller::*toggle)();
+    void (*toggle)(sound_controller&);
     std::string afterOnePress, afterTwoPresses;
   };
-  const Case cases[] = {
-      {"music_on", "off", &sound_controller::musicclick, "on", "off"},
-      {"music_on", "on", &sound_controller::musicclick, "off", "on"},
-      {"sound_on", "off", &sound_controller::soundclick, "on", "off"},
-      {"sound_on", "on", &sound_controller::soundclick, "off", "on"},
+  const std::vector<Case> cases = {
+      {"music_on", "off", [](sound_controller& p) { p.musicclick(); }, "on", "off"},
+      {"music_on", "on", [](sound_controller& p) { p.musicclick(); }, "off", "on"},
+      {"sound_on", "off", [](sound_controller& p) { p.soundclick(); }, "on", "off"},
+      {"sound_on", "on", [](sound_controller& p) { p.soundclick(); }, "off", "on"},
   };
   for (const Case& c : cases) {
     game.settings().setString(c.key, c.stored);
     game.launch();
     SetUp();
     start();
-    (sp.player->*c.toggle)();
+    c.toggle(*sp.player);
     EXPECT_EQ(game.settings().getString(c.key), c.afterOnePress) << c.key << " " << c.stored;
-    (sp.player->*c.toggle)();
+    c.toggle(*sp.player);
     EXPECT_EQ(game.settings().getString(c.key), c.afterTwoPresses) << c.key << " " << c.stored;
   }
 }
