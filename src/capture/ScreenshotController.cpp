@@ -83,12 +83,7 @@ void ScreenshotController::takeScreenShot() {
     return;
   }
   photoTexture = std::move(photo);
-  temp = eng::Sprite{};
-  temp.texture = photoTexture;
-  temp.rectW = static_cast<float>(captureWidth);
-  temp.rectH = static_cast<float>(captureHeight);
-  temp.pivot = {0.5f, 0.5f};
-  temp.pixelsPerUnit = 100;
+  temp = eng::Sprite::whole(photoTexture, kPixelsPerUnit, {0.5f, 0.5f});
   ++captures_;
 
   SharingController* share = sharePanel();
@@ -105,10 +100,10 @@ eng::TexturePtr ScreenshotController::GettingScreenShot() {
     eng::Log::error("The photo capture has no camera on its object", name());
     return nullptr;
   }
-  // The render target lives for this capture only. Its size check logs a bad capture size.
-  eng::Image renderTexture = engine().renderCameraToImage(*myCamera, captureWidth, captureHeight);
-  if (renderTexture.empty()) return nullptr;
-  eng::Image screenShot = std::move(renderTexture);
+  // A fresh off-screen picture per capture, released when this returns. The engine logs a bad
+  // capture size and gives an empty picture.
+  eng::Image screenShot = engine().renderCameraToImage(*myCamera, captureWidth, captureHeight);
+  if (screenShot.empty()) return nullptr;
   makeOpaque(screenShot);
 
   // One trip through PNG, so the preview holds exactly the picture a save writes.

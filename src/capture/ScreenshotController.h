@@ -20,6 +20,7 @@ class ScreenshotController : public eng::Component {
   static constexpr int kShutterSound = 12;
   static constexpr int kNoticeSound = 3;
   static constexpr float kFlashSeconds = 0.4f;
+  static constexpr float kPixelsPerUnit = 100.0f;  // of the preview sprite
   // The notice slides between these local y positions.
   static constexpr float kNoticeShownY = 118.0f;
   static constexpr float kNoticeHiddenY = -17.42285f;

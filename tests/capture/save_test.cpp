@@ -30,6 +30,8 @@ TEST_F(PhotoCorner, TheSavedFileIsTheCaptureAsA1018By656Png) {
   EXPECT_TRUE(eng::Log::contains("permsiion allow"));
   EXPECT_TRUE(eng::Log::contains("enter in saving screenshot to gallery"));
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 0);
+  // Where the platform has no storage permissions, the device answers "granted".
+  EXPECT_TRUE(device->permissionRequests().empty());
 }
 
 TEST_F(PhotoCorner, NumbersStartAtZeroAndCountOnAcrossARestart) {
