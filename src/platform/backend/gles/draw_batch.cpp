@@ -47,7 +47,7 @@ Rgba8 toRgba8(const Color& c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-DrawBatch::DrawBatch() : program_(kVertexShader, kFragmentShader) {
+DrawBatch::DrawBatch(DriverClock& clock) : clock_(clock), program_(kVertexShader, kFragmentShader) {
   if (!program_.valid()) return;
   scaleOffsetLoc_ = program_.uniform("uScaleOffset");
   glUseProgram(program_.id());
@@ -126,12 +126,14 @@ void DrawBatch::flush() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)), indices_.data(),
-               GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  clock_.time([&] {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  });
   glBindVertexArray(0);
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(indices_.size() / 3);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backend/gles/driver_clock.h"
 #include "platform/backend/gles/gl.h"
 #include "platform/backend/gles/gl_program.h"
 #include "platform/core/math.h"
@@ -30,7 +31,7 @@ struct BatchStats {
 
 class DrawBatch {
  public:
-  DrawBatch();
+  explicit DrawBatch(DriverClock& clock);
   ~DrawBatch();
   DrawBatch(const DrawBatch&) = delete;
   DrawBatch& operator=(const DrawBatch&) = delete;
@@ -45,10 +46,12 @@ class DrawBatch {
   void triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   void flush();
   const BatchStats& stats() const { return stats_; }
+  DriverClock& clock() { return clock_; }
   void resetStats() { stats_ = {}; }
 
  private:
   void reserve(std::size_t vertexCount);
+  DriverClock& clock_;
   GlProgram program_;
   GLint scaleOffsetLoc_ = -1;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;

@@ -8,7 +8,7 @@
 
 namespace eng::gles {
 
-GlesRenderer::GlesRenderer() {
+GlesRenderer::GlesRenderer() : textures_(clock_), batch_(clock_) {
   text_.atlas().setBeforeReset([this] { batch_.flush(); });
 }
 
@@ -28,6 +28,7 @@ void GlesRenderer::renderFrame(Engine& engine, int width, int height, GLuint out
   }
   setState();
   batch_.resetStats();
+  clock_.reset();
   frame_.bind();
 
   std::vector<Camera*> cameras;
@@ -38,7 +39,7 @@ void GlesRenderer::renderFrame(Engine& engine, int width, int height, GLuint out
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clock_.time([] { glClear(GL_COLOR_BUFFER_BIT); });
   }
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     world_.draw(engine, *cameras[i], width, height, i == 0, batch_, textures_);
@@ -47,9 +48,11 @@ void GlesRenderer::renderFrame(Engine& engine, int width, int height, GLuint out
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  clock_.time([&] {
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  });
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
-  stats_ = {batch_.stats().drawCalls, batch_.stats().triangles};
+  stats_ = {batch_.stats().drawCalls, batch_.stats().triangles, clock_.seconds()};
   textures_.sweep();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backend/gles/draw_batch.h"
+#include "platform/backend/gles/driver_clock.h"
 #include "platform/backend/gles/render_target.h"
 #include "platform/backend/gles/text_renderer.h"
 #include "platform/backend/gles/texture_cache.h"
@@ -25,6 +26,7 @@ namespace eng::gles {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  double driverSeconds = 0;  // inside GL uploads, draws and the frame copy
 };
 
 class GlesRenderer {
@@ -46,6 +48,7 @@ class GlesRenderer {
 
  private:
   void setState();
+  DriverClock clock_;
   TextureCache textures_;
   DrawBatch batch_;
   TextRenderer text_;

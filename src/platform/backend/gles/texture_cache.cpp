@@ -17,7 +17,7 @@ void applySettings(const Texture& t) {
 
 }  // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache(DriverClock& clock) : clock_(clock) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
   const std::uint8_t px[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -35,8 +35,10 @@ TextureCache::~TextureCache() {
 
 void TextureCache::uploadAll(Texture& t, Entry& e) {
   const Image& img = t.image();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               img.rgba.data());
+  clock_.time([&] {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 img.rgba.data());
+  });
   t.uploadedBytes += img.byteSize();
   t.markUploaded();
   e.sizeVersion = t.sizeVersion();
@@ -80,8 +82,10 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
     const int begin = t.dirtyRowBegin(), end = t.dirtyRowEnd();
     const std::size_t rowBytes = static_cast<std::size_t>(t.width()) * 4;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, t.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
-                    t.image().rgba.data() + rowBytes * static_cast<std::size_t>(begin));
+    clock_.time([&] {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, t.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
+                      t.image().rgba.data() + rowBytes * static_cast<std::size_t>(begin));
+    });
     t.uploadedBytes += rowBytes * static_cast<std::size_t>(end - begin);
     t.markUploaded();
   }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/backend/gles/driver_clock.h"
 #include "platform/backend/gles/gl.h"
 #include "platform/render/texture.h"
 
@@ -18,7 +19,7 @@ namespace eng::gles {
 
 class TextureCache {
  public:
-  TextureCache();
+  explicit TextureCache(DriverClock& clock);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -40,6 +41,7 @@ class TextureCache {
     int width = 0, height = 0;
   };
   void uploadAll(Texture& t, Entry& e);
+  DriverClock& clock_;
   GLuint white_ = 0;
   GLint maxSize_ = 0;
   std::unordered_map<const Texture*, Entry> entries_;

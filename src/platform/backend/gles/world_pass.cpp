@@ -133,7 +133,7 @@ void WorldPass::draw(Engine& engine, Camera& camera, int width, int height, bool
   if (clear) {
     const Color bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    batch.clock().time([] { glClear(GL_COLOR_BUFFER_BIT); });
   }
   const float halfH = camera.orthographicSize;
   if (halfH <= 0 || width <= 0 || height <= 0) return;
