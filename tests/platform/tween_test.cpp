@@ -124,3 +124,20 @@ TEST(TweenTiming, ATweenCreatedAfterTheUpdateCountsTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frame times summed to a delay and a duration land on them to the frame, as timed calls do.
+TEST(TweenTiming, DelayAndDurationLandOnTheFrameThatReachesThem) {
+  eng::Engine e;
+  eng::GameObject* obj = nullptr;
+  e.registerScene(0, [&](eng::Engine& en) { obj = &en.createObject("obj"); });
+  e.startScene(0);
+  int done = 0;
+  e.tweens().moveX(obj->transform(), 1, 0.5f).delay(2.0f).onComplete([&] { ++done; });
+  for (int i = 0; i < 150; ++i) e.step(1.0f / 60);  // exactly 2.5 s of frames
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(obj->transform().position().x, 1.0f);
+}
+
+}  // namespace

@@ -250,8 +250,11 @@ void TweenSystem::update(float scaledDelta, float unscaledDelta) {
       items_[i].fresh = false;
     }
     Item& it = items_[i];
-    it.elapsed += dt;
-    if (it.elapsed < it.delay) continue;
+    it.elapsed += static_cast<double>(dt);
+    // A hair of tolerance on both ends: float frame times summed to a delay or a duration must
+    // land on it, as timed calls do.
+    constexpr double kTolerance = 1e-6;
+    if (it.elapsed < static_cast<double>(it.delay) - kTolerance) continue;
     if (!it.begun) {
       it.begun = true;
       it.start = it.get();
@@ -261,10 +264,11 @@ void TweenSystem::update(float scaledDelta, float unscaledDelta) {
         }
       }
     }
-    const float active = it.elapsed - it.delay;
-    // A hair of tolerance: float frame times summed to a duration must land on it.
-    const bool done = it.duration <= 0 || active >= it.duration - 1e-6f;
-    const float k = done ? 1.0f : evaluateEase(it.ease, active / it.duration);
+    const double active = it.elapsed - static_cast<double>(it.delay);
+    const bool done = it.duration <= 0 || active >= static_cast<double>(it.duration) - kTolerance;
+    const float k =
+        done ? 1.0f
+             : evaluateEase(it.ease, static_cast<float>(active / static_cast<double>(it.duration)));
     Value v = it.start;
     for (int c = 0; c < it.components; ++c)
       v.v[c] = done ? it.end.v[c] : lerp(it.start.v[c], it.end.v[c], k);

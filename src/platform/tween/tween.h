@@ -107,7 +107,8 @@ class TweenSystem {
     std::function<Value()> get;
     std::function<void(const Value&)> set;
     Value start, end;
-    float duration = 0, delay = 0, elapsed = 0;
+    float duration = 0, delay = 0;
+    double elapsed = 0;  // double, like the frame clock: sums of float frame times drift
     Ease ease = kDefaultEase;
     bool unscaled = false, angles = false, begun = false, paused = false, dead = false;
     bool fresh = false;  // created inside the current frame: its first update counts no time
