@@ -7,7 +7,9 @@
 //
 // Every public operation is bound to a button of the scene. The list operations find their entry
 // by the argument's name only (exact, case-sensitive); every matching entry is handled and the
-// last match's position is recorded. All operations except `Brushes_off`, `Main_btn_function`
+// last match's position is recorded. Draw orders go to the renderer of the matching entry, the
+// layer that is shown, so a button may pass any object that carries the entry's name (its own,
+// say) whether or not that object draws. All operations except `Brushes_off`, `Main_btn_function`
 // and `tick_btn_fun` do nothing while `UiControl::Gameplay_Pause` is set.
 
 #include <optional>
