@@ -1,0 +1,19 @@
+#include "level/terynaam.h"
+
+void terynaam::koibnaam(float /*per*/) {}
+
+void terynaam::onEnable() {
+  TavrinMasking* canvas = gameObject().getComponent<TavrinMasking>();
+  canvas_ = canvas;
+  if (canvas == nullptr) {
+    eng::Log::warning("terynaam: no paint canvas on this object to listen to", gameObject().name());
+    return;
+  }
+  canvas->OnPrecentageAlphaChange.add(this, &terynaam::koibnaam);
+}
+
+void terynaam::onDisable() {
+  if (TavrinMasking* canvas = canvas_.get())
+    canvas->OnPrecentageAlphaChange.remove(this, &terynaam::koibnaam);
+  canvas_ = {};
+}
