@@ -152,3 +152,44 @@ TEST_F(InputTest, MinimisedOrHiddenWindowSuspendsTheGameAndHoldsItsSounds) {
 
 }  // namespace
 }  // namespace salon_test
+
+namespace salon_test {
+namespace {
+
+TEST(EventTranslatorTest, HighDpiWindowPointsBecomeDrawablePixels) {
+  eng::sdl::EventTranslator events;
+  events.setGeometry(100, 200, 200, 400);  // two pixels per window point
+  eng::Input input;
+  eng::sdl::WindowState window;
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 0;
+  events.translate(e, input, window);
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.touchId = 1;
+  f.tfinger.fingerId = 4;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.25f;
+  events.translate(f, input, window);
+  input.poll();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_FLOAT_EQ(input.touch(0).position.x, 100);
+  EXPECT_FLOAT_EQ(input.touch(0).position.y, 300);
+  // A finger is down, so it is the primary pointer; the mouse went to the top row's centre.
+  EXPECT_FLOAT_EQ(input.pointerPosition().y, 300);
+  SDL_Event up{};
+  up.type = SDL_FINGERUP;
+  up.tfinger.touchId = 1;
+  up.tfinger.fingerId = 4;
+  events.translate(up, input, window);
+  input.poll();
+  input.poll();
+  EXPECT_FLOAT_EQ(input.pointerPosition().x, 21);
+  EXPECT_FLOAT_EQ(input.pointerPosition().y, 399);
+}
+
+}  // namespace
+}  // namespace salon_test

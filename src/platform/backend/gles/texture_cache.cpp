@@ -50,7 +50,9 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
   if (!texture || texture->image().empty()) return white_;
   Texture& t = *texture;
   if (t.width() > maxSize_ || t.height() > maxSize_) {
-    Log::error("Texture larger than the GPU allows; drawn white", t.name());
+    if (reportedTooLarge_.insert(&t).second) {
+      Log::error("Texture larger than the GPU allows; drawn white", t.name());
+    }
     return white_;
   }
   auto it = entries_.find(&t);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/backend/gles/driver_clock.h"
 #include "platform/backend/gles/gl.h"
@@ -45,6 +46,7 @@ class TextureCache {
   GLuint white_ = 0;
   GLint maxSize_ = 0;
   std::unordered_map<const Texture*, Entry> entries_;
+  std::unordered_set<const Texture*> reportedTooLarge_;  // logged once each
 };
 
 }  // namespace eng::gles

@@ -10,6 +10,7 @@ SdlBackend::SdlBackend(std::shared_ptr<SdlWindow> window,
   window_->makeCurrent();
   renderer_ = std::make_unique<gles::GlesRenderer>();
   if (!audio_) audio_ = std::make_unique<openal::OpenAlAudio>();
+  updateGeometry();
 }
 
 SdlBackend::~SdlBackend() {
@@ -23,16 +24,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& options) {
   return std::make_unique<SdlBackend>(std::move(window));
 }
 
-int SdlBackend::screenWidth() const {
-  int w = 0, h = 0;
-  window_->drawableSize(w, h);
-  return w;
-}
-
-int SdlBackend::screenHeight() const {
-  int w = 0, h = 0;
-  window_->drawableSize(w, h);
-  return h;
+void SdlBackend::updateGeometry() {
+  int ww = 0, wh = 0;
+  window_->windowSize(ww, wh);
+  window_->drawableSize(drawableW_, drawableH_);
+  events_.setGeometry(ww, wh, drawableW_, drawableH_);
 }
 
 void SdlBackend::handle(const SDL_Event& event, Engine& engine, Input& input) {
@@ -43,10 +39,7 @@ void SdlBackend::handle(const SDL_Event& event, Engine& engine, Input& input) {
 }
 
 void SdlBackend::pollEvents(Engine& engine, Input& input) {
-  int ww = 0, wh = 0, dw = 0, dh = 0;
-  window_->windowSize(ww, wh);
-  window_->drawableSize(dw, dh);
-  events_.setGeometry(ww, wh, dw, dh);
+  updateGeometry();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, engine, input);
 }

@@ -24,8 +24,9 @@ class SdlBackend final : public Backend {
   // A new window and backend; null (logged) when there is no display or GLES 3 context.
   static std::unique_ptr<SdlBackend> create(const WindowOptions& options = {});
 
-  int screenWidth() const override;
-  int screenHeight() const override;
+  // The drawable's size in pixels, as of the last event poll.
+  int screenWidth() const override { return drawableW_; }
+  int screenHeight() const override { return drawableH_; }
   void pollEvents(Engine& engine, Input& input) override;
   void render(Engine& engine) override;
   Image renderCamera(Engine& engine, Camera& camera, int width, int height) override;
@@ -43,11 +44,13 @@ class SdlBackend final : public Backend {
 
  private:
   void handle(const SDL_Event& event, Engine& engine, Input& input);
+  void updateGeometry();
   std::shared_ptr<SdlWindow> window_;
   std::unique_ptr<gles::GlesRenderer> renderer_;
   std::unique_ptr<openal::OpenAlAudio> audio_;
   EventTranslator events_;
   WindowState state_;
+  int drawableW_ = 0, drawableH_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -1,0 +1,78 @@
+#include "platform/backend/web/web_app.h"
+
+#include <emscripten.h>
+#include <stb_image_write.h>
+
+#include <memory>
+
+#include "platform/backend/web/browser_device.h"
+#include "platform/backend/web/frame_timer.h"
+#include "platform/backend/web/page_bridge.h"
+#include "platform/backend/web/web_backend.h"
+#include "platform/backend/web/web_services.h"
+#include "platform/core/engine.h"
+#include "platform/render/png_codec.h"
+
+namespace eng::web {
+
+namespace {
+
+struct Game {
+  std::unique_ptr<Engine> engine;
+  WebBackend* backend = nullptr;
+  BrowserDevice* device = nullptr;
+  FrameTimer timer;
+  bool firstFrameShown = false;
+};
+
+// The page owns the game for its whole life: it is never torn down.
+Game* game = nullptr;
+
+// The first PNG encode runs in the browser's slow first tier and takes most of a second; a
+// small one done early keeps the first photo from stalling the game.
+void warmUpPngEncoder(void*) {
+  std::vector<std::uint8_t> png;
+  encodePng(Image::filled(64, 64, {255, 255, 255, 255}), png);
+}
+
+void frame() {
+  Game& g = *game;
+  if (g.backend->suspended()) {
+    g.timer.restart();
+    return;
+  }
+  g.engine->step(g.timer.tick(emscripten_get_now()));
+  if (!g.firstFrameShown) {
+    g.firstFrameShown = true;
+    page::firstFrameShown();
+    emscripten_async_call(warmUpPngEncoder, nullptr, 0);
+  }
+  if (g.device->takeQuitRequest()) g.engine->loadScene(0);
+}
+
+}  // namespace
+
+Engine* runningEngine() {
+  return game ? game->engine.get() : nullptr;
+}
+
+void runWebGame(void (*registerScenes)(Engine&)) {
+  // The "up" filter on every row encodes photos about twice as fast as choosing per row, for
+  // slightly larger files.
+  stbi_write_force_png_filter = 2;
+  std::unique_ptr<WebBackend> backend = WebBackend::create();
+  if (!backend) {
+    page::showFatal("This browser cannot show the game: it has no WebGL2.");
+    return;
+  }
+  game = new Game;
+  game->backend = backend.get();
+  ServiceSet services = makeWebServices();
+  game->device = static_cast<BrowserDevice*>(services.device.get());
+  game->engine = std::make_unique<Engine>(std::move(backend), std::move(services));
+  registerScenes(*game->engine);
+  game->engine->startScene(0);
+  emscripten_set_main_loop(frame, 0, false);
+}
+
+}  // namespace eng::web

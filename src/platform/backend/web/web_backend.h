@@ -1,0 +1,75 @@
+#pragma once
+// The browser backend: the page's canvas with a WebGL2 context drawn by the shared GLES 3
+// renderer, page events as the engine's raw input, and the shared OpenAL audio (Web Audio).
+//   - The canvas holds round(CSS size × device pixel ratio) pixels and follows the page's size.
+//   - While the page is hidden the backend reports itself suspended: the loop steps no game time
+//     and every sound is held until the page is shown again.
+//   - When the browser takes the WebGL context away nothing is drawn (camera renders come back
+//     empty); when it gives it back the renderer is built again and every texture is uploaded
+//     again from its CPU copy.
+//   - Audio is unlocked by the player's first touch, click or key (see page_bridge.h).
+
+#include <memory>
+#include <string>
+
+#include <emscripten/html5.h>
+
+#include "platform/backend/gles/gles_renderer.h"
+#include "platform/backend/openal/openal_audio.h"
+#include "platform/backend/web/page_input.h"
+#include "platform/core/backend.h"
+
+namespace eng::web {
+
+class WebBackend final : public Backend {
+ public:
+  // The backend on the canvas matching `selector`; null (logged) when the browser gives no WebGL2
+  // context. At most one backend exists at a time (the page's events go to it).
+  static std::unique_ptr<WebBackend> create(std::string selector = "#canvas");
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  int screenWidth() const override { return input_.geometry().pixelWidth; }
+  int screenHeight() const override { return input_.geometry().pixelHeight; }
+  // One CSS pixel is one density-independent pixel.
+  float screenDpi() const override { return static_cast<float>(160.0 * devicePixelRatio_); }
+  void pollEvents(Engine& engine, Input& input) override;
+  void render(Engine& engine) override;
+  Image renderCamera(Engine& engine, Camera& camera, int width, int height) override;
+  Image readScreen(Engine& engine) override;
+  void syncAudio(Engine& engine) override;
+  bool suspended() const override { return hidden_; }
+
+  const CanvasGeometry& geometry() const { return input_.geometry(); }
+  bool contextLost() const { return !renderer_; }
+
+ private:
+  WebBackend(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+  void registerCallbacks();
+  void updateGeometry();
+  void setHidden(bool hidden);
+  void loseContext();
+  void restoreContext();
+  std::vector<PageTouch> changedTouches(const EmscriptenTouchEvent& e) const;
+
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+  static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* self);
+  static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+  static EM_BOOL onContextLost(int type, const void* reserved, void* self);
+  static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
+  static void onBack();
+
+  std::string selector_;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  std::unique_ptr<gles::GlesRenderer> renderer_;
+  std::unique_ptr<openal::OpenAlAudio> audio_;
+  PageInput input_;
+  double canvasLeft_ = 0, canvasTop_ = 0, devicePixelRatio_ = 1;
+  bool geometryDirty_ = true;
+  bool hidden_ = false;
+};
+
+}  // namespace eng::web
