@@ -124,7 +124,7 @@ def knob():
 def row_icon(kind):
     s = 110
     doc = Doc(s, s + 4)
-    base = PINK if kind == "music" else PURPLE
+    base = {"music": PINK, "sound": PURPLE, "vibration": MINT}[kind]
     doc.add(round_button(doc, s, base, glyph(kind)))
     return doc
 
@@ -187,6 +187,7 @@ def pictures():
     yield "ui/settings/knob.svg", knob()
     yield "ui/settings/icon_music.svg", row_icon("music")
     yield "ui/settings/icon_sound.svg", row_icon("sound")
+    yield "ui/settings/icon_vibration.svg", row_icon("vibration")
     yield "ui/white_flash.svg", white_flash()
     yield "ui/logo.svg", logo()
     for kind in ("sparkle", "star", "heart"):

@@ -317,6 +317,12 @@ def glyph(name, colour=WHITE, accent=INK):
         return (path("M22,40 L36,40 L52,26 L52,74 L36,60 L22,60 Z", c, c, 4) +
                 path("M62,38 Q70,50 62,62", "none", c, 7) +
                 path("M70,30 Q84,50 70,70", "none", c, 7))
+    if name == "vibration":
+        # A phone between two pairs of shake marks.
+        return (rect(36, 22, 28, 56, 7, c) + rect(41, 29, 18, 36, 3, accent) +
+                circle(50, 71, 3, accent) +
+                path("M26,36 L18,44 L26,52 L18,60", "none", c, 6) +
+                path("M74,36 L82,44 L74,52 L82,60", "none", c, 6))
     if name == "exit":
         return glyph("leave", colour, accent)
     raise ValueError(name)

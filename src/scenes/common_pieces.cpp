@@ -1,0 +1,265 @@
+#include "scenes/common_pieces.h"
+
+#include "scenes/assets.h"
+#include "shell/BgSoundController.h"
+#include "shell/CameraPropertiesCheck.h"
+#include "shell/SettingPopup.h"
+#include "shell/UPixelPerfectCamera.h"
+#include "shell/UiControl.h"
+#include "shell/sound_controller.h"
+
+namespace content {
+
+namespace {
+
+// Popups draw on a canvas of their own above the scene's UI.
+constexpr int kPopupCanvasOrder = 100;
+constexpr const char* kPopupCanvas = "PopupCanvas";
+
+// Settings row geometry (canvas units): the toggle's bar is centred at x 119.75 of the toggle so
+// that the knob covers its left end at the "on" position and its right end at the "off" one.
+constexpr float kRowWidth = 400;
+constexpr float kRowHeight = 70;
+constexpr float kRowSpacing = 88;
+constexpr float kToggleLeft = 170;
+constexpr float kToggleWidth = 220;
+constexpr float kBarCentre = 119.75f;
+constexpr eng::Vec2 kBarSize{145, 50};
+constexpr eng::Vec2 kKnobSize{46, 46};
+// The visible word sits on the half of the bar the knob leaves free.
+constexpr float kOnWordX = 146;
+constexpr float kOffWordX = 94;
+
+// Starts the kept music once; a copy that a later scene builds is destroyed before its first
+// frame, so it never starts.
+class MusicStart : public eng::Component {
+ public:
+  eng::AudioSource* source = nullptr;
+
+ protected:
+  void onStart() override {
+    if (source != nullptr && !source->isPlaying()) source->play();
+  }
+};
+
+eng::GameObject& popupCanvas(eng::Engine& engine) {
+  for (eng::GameObject* o : engine.objects()) {
+    if (o->name() == kPopupCanvas && o->getComponent<eng::UICanvas>() != nullptr) return *o;
+  }
+  return SceneKit(engine).canvas(kPopupCanvas, kPopupCanvasOrder);
+}
+
+eng::UIText& word(SceneKit& kit, eng::GameObject& parent, std::string name, std::string text,
+                  float x) {
+  eng::UIText& t = kit.text(parent, std::move(name), std::move(text), {0, 0.5f}, {x, 0}, {90, 40},
+                            24, theme::kWhite);
+  t.bold = true;
+  return t;
+}
+
+struct BuiltRow {
+  eng::UIButton* toggle = nullptr;
+  eng::UIImage* knob = nullptr;
+  eng::UIImage* bar = nullptr;
+  eng::GameObject* offLabel = nullptr;  // visible while the setting is on
+  eng::GameObject* onLabel = nullptr;   // visible while it is off
+};
+
+BuiltRow addRow(SceneKit& kit, eng::GameObject& panel, const std::string& name,
+                const std::string& title, std::string_view icon, float y,
+                std::function<void()> onToggle) {
+  BuiltRow r;
+  eng::UIImage& row = kit.panel(panel, name + "Row", theme::kInvisible, {0.5f, 0.5f}, {0, y},
+                                {kRowWidth, kRowHeight});
+  row.raycastTarget = false;
+  eng::GameObject& rowObject = row.gameObject();
+  kit.image(rowObject, name + "Icon", icon, {0, 0.5f}, {32, 0}, {56, 58}).raycastTarget = false;
+  eng::UIText& label =
+      kit.text(rowObject, name + "Label", title, {0, 0.5f}, {112, 0}, {110, 44}, 26, theme::kInk);
+  label.align = eng::TextAlign::Left;
+  label.bold = true;
+
+  // The toggle is the row's touch target: the bar, the knob and the words are drawn on it.
+  r.toggle =
+      &kit.button(rowObject, name + "Toggle", {}, {0, 0.5f}, {kToggleLeft + kToggleWidth / 2, 0},
+                  {kToggleWidth, kRowHeight}, std::move(onToggle));
+  r.toggle->gameObject().getComponent<eng::UIImage>()->color = theme::kInvisible;
+  eng::GameObject& toggle = r.toggle->gameObject();
+  r.bar = &kit.image(toggle, name + "Bar", "ui/settings/bar_green", {0, 0.5f}, {kBarCentre, 0},
+                     kBarSize);
+  r.bar->raycastTarget = false;
+  r.offLabel = &word(kit, toggle, name + "off_txt", "ON", kOnWordX).gameObject();
+  r.onLabel = &word(kit, toggle, name + "On_txt", "OFF", kOffWordX).gameObject();
+  r.onLabel->setActive(false);
+  r.knob = &kit.image(toggle, name + "Knob", "ui/settings/knob", {0, 0.5f},
+                      {sound_controller::kKnobOn, 0}, kKnobSize);
+  r.knob->raycastTarget = false;
+  return r;
+}
+
+}  // namespace
+
+sound_controller& addSoundPlayer(eng::Engine& engine) {
+  eng::GameObject& object = engine.createObject("Sounds");
+  sound_controller& player = object.addComponent<sound_controller>();
+  player.sounds.resize(kSoundTableSize);
+  for (int n = 1; n < kSoundTableSize; ++n) {
+    if (n == 5) continue;  // no caller plays sound 5
+    eng::GameObject& child = engine.createObject("sound" + std::to_string(n), &object);
+    eng::AudioSource& source = child.addComponent<eng::AudioSource>();
+    source.clip = Assets::get().sound(n);
+    player.sounds[static_cast<std::size_t>(n)] = eng::Weak<eng::AudioSource>(&source);
+  }
+  player.Green_bar = Assets::get().sprite("ui/settings/bar_green");
+  player.Red_bar = Assets::get().sprite("ui/settings/bar_grey");
+  return player;
+}
+
+BgSoundController& addBackgroundMusic(eng::Engine& engine) {
+  eng::GameObject& object = engine.createObject("BgMusic");
+  BgSoundController& music = object.addComponent<BgSoundController>();
+  eng::AudioSource& source = object.addComponent<eng::AudioSource>();
+  source.clip = Assets::get().music();
+  source.loop = true;
+  music.audioSource = &source;
+  object.addComponent<MusicStart>().source = &source;
+  return music;
+}
+
+eng::Camera& addFittedCamera(eng::Engine& engine, eng::Color background) {
+  SceneKit kit(engine);
+  eng::Camera& camera = kit.camera(5, background);
+  eng::GameObject& o = camera.gameObject();
+  o.addComponent<UPixelPerfectCamera>();
+  CameraPropertiesCheck& fit = o.addComponent<CameraPropertiesCheck>();
+  fit.mainCam = &camera;
+  fit.leftSide = &engine.createObject("LeftSide");
+  fit.rightSide = &engine.createObject("RightSide");
+  return camera;
+}
+
+eng::GameObject& addUiCanvas(eng::Engine& engine, std::string name, int sortingOrder) {
+  SceneKit kit(engine);
+  if (engine.findComponent<eng::EventSystem>() == nullptr) kit.eventSystem();
+  return kit.canvas(std::move(name), sortingOrder);
+}
+
+SettingsRows addSettingsRows(eng::Engine& engine, eng::GameObject& panel, sound_controller& p,
+                             float topY) {
+  SceneKit kit(engine);
+  sound_controller* player = &p;
+  const BuiltRow music = addRow(kit, panel, "music", "Music", "ui/settings/icon_music", topY,
+                                [player] { player->musicclick(); });
+  const BuiltRow sound = addRow(kit, panel, "sound", "Sound", "ui/settings/icon_sound",
+                                topY - kRowSpacing, [player] { player->soundclick(); });
+  const BuiltRow vibration =
+      addRow(kit, panel, "vibration", "Vibrate", "ui/settings/icon_vibration",
+             topY - 2 * kRowSpacing, [player] { player->vibrationclick(); });
+
+  p.musicssp = music.knob;
+  p.musicbar = music.bar;
+  p.musicoff_txt = music.offLabel;
+  p.musicOn_txt = music.onLabel;
+  p.soundsp = sound.knob;
+  p.soundbar = sound.bar;
+  p.soundoff_txt = sound.offLabel;
+  p.soundOn_txt = sound.onLabel;
+  p.vibrationsp = vibration.knob;
+  p.vibrationbar = vibration.bar;
+  p.vibrationoff_txt = vibration.offLabel;
+  p.vibrationOn_txt = vibration.onLabel;
+  return {music.toggle, sound.toggle, vibration.toggle};
+}
+
+Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& name,
+               std::string_view panelArt, eng::Vec2 size, const std::string& title) {
+  SceneKit kit(engine);
+  Popup popup;
+  // The backdrop is taller than any phone's canvas, so nothing under it can be touched.
+  eng::UIImage& backdrop =
+      kit.panel(canvas, name, theme::kBackdrop, {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  popup.root = &backdrop.gameObject();
+  eng::UIImage& frame =
+      kit.image(*popup.root, name + "Frame", panelArt, {0.5f, 0.5f}, {0, 0}, size);
+  popup.frame = &frame.gameObject();
+  if (!title.empty()) {
+    // The panels' header band is the top 170 of 1160 picture pixels.
+    const float headerCentre = size.y / 2 - size.y * (85.0f / 1160.0f);
+    eng::UIText& t = kit.text(*popup.frame, name + "Title", title, {0.5f, 0.5f}, {0, headerCentre},
+                              {size.x - 140, 60}, 38, theme::kWhite);
+    t.bold = true;
+  }
+  popup.root->setActive(false);
+  return popup;
+}
+
+SettingsPopupParts addSettingsPopup(eng::Engine& engine, eng::GameObject& canvas,
+                                    sound_controller& player, bool specialExit) {
+  SceneKit kit(engine);
+  SettingsPopupParts parts;
+  SettingPopup& popup = engine.createObject("SettingPopup").addComponent<SettingPopup>();
+  parts.popup = &popup;
+  SettingPopup* settings = &popup;
+
+  parts.openButton = &kit.button(canvas, "SettingsButton", "ui/buttons/settings", {0, 1},
+                                 {safe::kSide + 44, -(safe::kTop + 44)}, {80, 83},
+                                 [settings] { settings->openpopuop(); });
+
+  parts.panel = addPopup(engine, popupCanvas(engine), "SettingsPopup", "ui/panels/panel_large",
+                         {460, 580}, "Settings");
+  eng::GameObject& frame = *parts.panel.frame;
+  parts.rows = addSettingsRows(engine, frame, player, 130);
+  parts.closeButton = &kit.button(frame, "CloseButton", "ui/buttons/close", {1, 1}, {-44, -42},
+                                  {64, 67}, [settings] { settings->closepopup(); });
+  parts.homeButton = &kit.button(frame, "HomeButton", "ui/buttons/home", {0.5f, 0}, {0, 92},
+                                 {90, 94}, [settings] { settings->home(); });
+
+  popup.SettingPanelPopup = parts.panel.root;
+  popup.stbtn = parts.openButton;
+  popup.homebtn = parts.homeButton;
+  popup.exitbtn = parts.closeButton;
+  popup.special_exit = specialExit;
+  return parts;
+}
+
+MenuParts addExitMenu(eng::Engine& engine, eng::GameObject& /*canvas*/,
+                      const SettingsPopupParts* settings) {
+  SceneKit kit(engine);
+  MenuParts parts;
+  UiControl& menu = engine.createObject("UiControl").addComponent<UiControl>();
+  parts.menu = &menu;
+  UiControl* control = &menu;
+
+  parts.exitPopup =
+      addPopup(engine, popupCanvas(engine), "ExitPopup", "ui/panels/panel_small", {410, 260}, "");
+  kit.text(*parts.exitPopup.frame, "ExitQuestion", "Leave the salon?", {0.5f, 0.5f}, {0, 50},
+           {360, 60}, 34, theme::kInk)
+      .bold = true;
+  parts.yes = &kit.button(*parts.exitPopup.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
+                          {-92, -52}, {150, 65}, [control] { control->Quit_Game(); });
+  SettingPopup* popup = settings != nullptr ? settings->popup : nullptr;
+  eng::GameObject* settingsPanel = settings != nullptr ? settings->panel.root : nullptr;
+  parts.no = &kit.button(*parts.exitPopup.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f},
+                         {92, -52}, {150, 65}, [control, popup, settingsPanel] {
+                           control->Cancel_Button();
+                           // The back key can open this popup over the settings popup; play
+                           // resumes only with both closed.
+                           if (popup != nullptr && settingsPanel->activeSelf()) popup->closepopup();
+                         });
+  menu.Exit_PopUp = parts.exitPopup.root;
+  menu.ItsMainMenu_OrGamePlay = false;
+  return parts;
+}
+
+PlaySceneBasics addPlaySceneBasics(eng::Engine& engine, const PlaySceneOptions& options) {
+  PlaySceneBasics b;
+  b.music = &addBackgroundMusic(engine);
+  b.sounds = &addSoundPlayer(engine);
+  b.camera = &addFittedCamera(engine, options.background);
+  b.canvas = &addUiCanvas(engine);
+  b.settings = addSettingsPopup(engine, *b.canvas, *b.sounds, options.specialExit);
+  b.menu = addExitMenu(engine, *b.canvas, &b.settings);
+  return b;
+}
+
+}  // namespace content
