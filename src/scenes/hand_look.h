@@ -1,0 +1,36 @@
+#pragma once
+// The look of the hand the player chose on the carousel (its skin tone). The hand selection
+// records it when the front hand is touched; the hand overview and the finger scene draw the
+// chosen hand and finger with it. It lives for the whole run, like the level's statics.
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace content {
+
+enum class SkinTone { Light = 0, Medium = 1, Dark = 2 };
+
+struct HandLook {
+  // The hand chosen last; the light hand until the player chooses one.
+  static SkinTone chosen;
+
+  // Art names for a tone: "light", "medium" or "dark" in "hands/hand_<tone>",
+  // "hands/finger_<tone>" and "select/hand_card_<tone>".
+  static const char* toneName(SkinTone tone);
+  static std::string handArt(SkinTone tone = chosen);
+  static std::string fingerArt(SkinTone tone = chosen);
+  static std::string cardArt(SkinTone tone);
+};
+
+// On a hand of the carousel, beside its Select_Scene: a touch that selects the hand (not while
+// the game is paused) also records its tone as the chosen look.
+class HandLookPick : public eng::Component {
+ public:
+  SkinTone tone = SkinTone::Light;
+
+ protected:
+  void onPointerDown() override;
+};
+
+}  // namespace content
