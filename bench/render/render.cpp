@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/backend/gles/gles_renderer.h"
+#include "platform/backend/gles/text_layout.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/engine.h"
 
@@ -195,6 +196,33 @@ void BM_GameFrame(benchmark::State& s) {
   runFrames(s, {300, 6, 40, 10});
 }
 
+// Our part of one line of text alone: layout with kerning and the atlas lookups (no GL).
+void BM_TextLineLayout(benchmark::State& state) {
+  eng::gles::TextRenderer text;
+  const eng::gles::FontFace& face = text.face(false);
+  const float scale = face.scaleForEm(28);
+  class Metrics final : public eng::gles::GlyphMetrics {
+   public:
+    Metrics(const eng::gles::FontFace& f, float s) : f_(f), s_(s) {}
+    int glyphIndex(char32_t c) const override { return f_.glyphIndex(c); }
+    float advance(int g) const override { return f_.advance(g, s_); }
+    float kerning(int a, int b) const override { return f_.kerning(a, b, s_); }
+    float ascent() const override { return f_.ascent(s_); }
+    float lineHeight() const override { return f_.lineHeight(s_); }
+
+   private:
+    const eng::gles::FontFace& f_;
+    float s_;
+  } metrics(face, scale);
+  for (auto _ : state) {
+    auto placed = eng::gles::layoutText("Nail 3: polish 75% done, glitter next", metrics,
+                                        {0, 0, 500, 36}, eng::TextAlign::Center);
+    for (const auto& p : placed) benchmark::DoNotOptimize(text.atlas().glyph(face, 0, 28, p.glyph));
+    benchmark::DoNotOptimize(placed);
+  }
+}
+
+BENCHMARK(BM_TextLineLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sprites300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Canvases6WithUpload)->Unit(benchmark::kMicrosecond);

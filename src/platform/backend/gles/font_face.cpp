@@ -34,6 +34,9 @@ bool FontFace::loadBytes(std::vector<std::uint8_t> bytes, const std::string& nam
     return false;
   }
   stbtt_GetFontVMetrics(info_.get(), &ascent_, &descent_, &lineGap_);
+  glyphOf_.clear();
+  advanceOf_.clear();
+  kerningOf_.clear();
   loaded_ = true;
   return true;
 }
@@ -43,19 +46,29 @@ float FontFace::scaleForEm(float pixels) const {
 }
 
 int FontFace::glyphIndex(char32_t codepoint) const {
-  return loaded_ ? stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint)) : 0;
+  if (!loaded_) return 0;
+  auto [it, added] = glyphOf_.try_emplace(codepoint, 0);
+  if (added) it->second = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+  return it->second;
 }
 
 float FontFace::advance(int glyph, float scale) const {
   if (!loaded_) return 0;
-  int adv = 0, lsb = 0;
-  stbtt_GetGlyphHMetrics(info_.get(), glyph, &adv, &lsb);
-  return static_cast<float>(adv) * scale;
+  auto [it, added] = advanceOf_.try_emplace(glyph, 0);
+  if (added) {
+    int lsb = 0;
+    stbtt_GetGlyphHMetrics(info_.get(), glyph, &it->second, &lsb);
+  }
+  return static_cast<float>(it->second) * scale;
 }
 
 float FontFace::kerning(int left, int right, float scale) const {
-  return loaded_ ? static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), left, right)) * scale
-                 : 0.0f;
+  if (!loaded_) return 0;
+  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left)) << 32) |
+                            static_cast<std::uint32_t>(right);
+  auto [it, added] = kerningOf_.try_emplace(key, 0);
+  if (added) it->second = stbtt_GetGlyphKernAdvance(info_.get(), left, right);
+  return static_cast<float>(it->second) * scale;
 }
 
 float FontFace::ascent(float scale) const {

@@ -1,11 +1,13 @@
 #pragma once
 // One TrueType font file, rasterised with stb_truetype. Sizes are em sizes in pixels (a 32 px
-// font has a 32 px em square). A file that cannot be read or parsed is logged and leaves the face
-// unloaded; an unloaded face measures every glyph as empty.
+// font has a 32 px em square). Glyph lookups, advances and kerning pairs are remembered in font
+// units, since text is laid out again every frame. A file that cannot be read or parsed is logged
+// and leaves the face unloaded; an unloaded face measures every glyph as empty.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct stbtt_fontinfo;
@@ -43,6 +45,9 @@ class FontFace {
   std::unique_ptr<stbtt_fontinfo> info_;
   bool loaded_ = false;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  mutable std::unordered_map<char32_t, int> glyphOf_;
+  mutable std::unordered_map<int, int> advanceOf_;
+  mutable std::unordered_map<std::uint64_t, int> kerningOf_;
 };
 
 }  // namespace eng::gles

@@ -5,6 +5,8 @@
 //     ones draw over it), then the UI; drawn into an off-screen frame target and copied to the
 //     output framebuffer, so the last frame can be read back at any time;
 //   a camera render: one camera's view (no UI) into a target of a given size, read back.
+// The frame is copied with glBlitFramebuffer, so the output framebuffer must be single-sampled
+// (in the browser: a WebGL2 context created with antialias off).
 
 #include <memory>
 

@@ -6,38 +6,51 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Width of a line in pixels, kerning included.
-float lineWidth(const std::u32string& line, const GlyphMetrics& m) {
-  float w = 0;
-  int prev = -1;
-  for (char32_t cp : line) {
-    const int g = m.glyphIndex(cp);
-    if (prev >= 0) w += m.kerning(prev, g);
-    w += m.advance(g);
-    prev = g;
-  }
-  return w;
-}
+// One paragraph measured once: glyph i sits at pen[i] from the paragraph's start (kerning with
+// the glyph before it included), so any run of it can be measured without measuring again.
+struct Paragraph {
+  std::vector<int> glyphs;
+  std::vector<float> pen, advance;
+  std::u32string text;
 
-void wrapParagraph(const std::u32string& paragraph, const GlyphMetrics& m, float maxWidth,
-                   std::vector<std::u32string>& lines) {
-  std::u32string line;
+  Paragraph(std::u32string t, const GlyphMetrics& m) : text(std::move(t)) {
+    float x = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int g = m.glyphIndex(text[i]);
+      if (i > 0) x += m.kerning(glyphs.back(), g);
+      glyphs.push_back(g);
+      pen.push_back(x);
+      advance.push_back(m.advance(g));
+      x += advance.back();
+    }
+  }
+  // Width of glyphs [a, b) set as a line of their own (no kerning before a).
+  float width(std::size_t a, std::size_t b) const {
+    return b > a ? pen[b - 1] + advance[b - 1] - pen[a] : 0;
+  }
+};
+
+struct Line {
+  const Paragraph* paragraph;
+  std::size_t begin, end;
+};
+
+void wrapParagraph(const Paragraph& p, float maxWidth, std::vector<Line>& lines) {
+  std::size_t lineBegin = 0, lineEnd = 0;
   bool lineHasWord = false;
   std::size_t start = 0;
-  while (start <= paragraph.size()) {
-    std::size_t end = paragraph.find(U' ', start);
-    if (end == std::u32string::npos) end = paragraph.size();
-    const std::u32string word = paragraph.substr(start, end - start);
-    std::u32string candidate = lineHasWord ? line + U' ' + word : word;
-    if (lineHasWord && maxWidth > 0 && lineWidth(candidate, m) > maxWidth) {
-      lines.push_back(line);
-      candidate = word;
+  while (start <= p.text.size()) {
+    std::size_t end = p.text.find(U' ', start);
+    if (end == std::u32string::npos) end = p.text.size();
+    if (lineHasWord && maxWidth > 0 && p.width(lineBegin, end) > maxWidth) {
+      lines.push_back({&p, lineBegin, lineEnd});  // the space before the word is not drawn
+      lineBegin = start;
     }
-    line = std::move(candidate);
+    lineEnd = end;
     lineHasWord = true;
     start = end + 1;
   }
-  lines.push_back(line);
+  lines.push_back({&p, lineBegin, lineEnd});
 }
 
 }  // namespace
@@ -86,7 +99,7 @@ std::u32string decodeUtf8(std::string_view text) {
 
 std::vector<PlacedGlyph> layoutText(std::string_view utf8, const GlyphMetrics& metrics,
                                     const Rect& rect, TextAlign align) {
-  std::vector<std::u32string> lines;
+  std::vector<Paragraph> paragraphs;
   const std::u32string text = decodeUtf8(utf8);
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -94,26 +107,25 @@ std::vector<PlacedGlyph> layoutText(std::string_view utf8, const GlyphMetrics& m
     if (end == std::u32string::npos) end = text.size();
     std::u32string paragraph = text.substr(start, end - start);
     std::erase(paragraph, U'\r');
-    wrapParagraph(paragraph, metrics, rect.w, lines);
+    paragraphs.emplace_back(std::move(paragraph), metrics);
     start = end + 1;
   }
+  std::vector<Line> lines;
+  for (const Paragraph& p : paragraphs) wrapParagraph(p, rect.w, lines);
 
   std::vector<PlacedGlyph> out;
   const float lineH = metrics.lineHeight();
   const float top = rect.y + rect.h * 0.5f + lineH * static_cast<float>(lines.size()) * 0.5f;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const float w = lineWidth(lines[i], metrics);
-    float pen = rect.x;
-    if (align == TextAlign::Center) pen = rect.x + (rect.w - w) * 0.5f;
-    if (align == TextAlign::Right) pen = rect.x + rect.w - w;
+    const Line& line = lines[i];
+    const Paragraph& p = *line.paragraph;
+    const float w = p.width(line.begin, line.end);
+    float x = rect.x;
+    if (align == TextAlign::Center) x = rect.x + (rect.w - w) * 0.5f;
+    if (align == TextAlign::Right) x = rect.x + rect.w - w;
     const float baseline = top - metrics.ascent() - lineH * static_cast<float>(i);
-    int prev = -1;
-    for (char32_t cp : lines[i]) {
-      const int g = metrics.glyphIndex(cp);
-      if (prev >= 0) pen += metrics.kerning(prev, g);
-      out.push_back(PlacedGlyph{g, pen, baseline});
-      pen += metrics.advance(g);
-      prev = g;
+    for (std::size_t g = line.begin; g < line.end; ++g) {
+      out.push_back(PlacedGlyph{p.glyphs[g], x + p.pen[g] - p.pen[line.begin], baseline});
     }
   }
   return out;
