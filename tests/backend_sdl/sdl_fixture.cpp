@@ -1,30 +1,8 @@
 #include "backend_sdl/sdl_fixture.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <string>
-#include <vector>
-
 namespace salon_test {
 
 namespace {
-
-// SDL unloads the GL driver libraries when its video part shuts down, before the leak check
-// runs, so the driver's own allocations would show up as leaks nobody can suppress. Keeping
-// every loaded library loaded to the end leaves them reachable (a leak of ours is still found).
-void pinLoadedLibraries() {
-  std::vector<std::string> names;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* out) {
-        if (info->dlpi_name && *info->dlpi_name) {
-          static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
-        }
-        return 0;
-      },
-      &names);
-  for (const std::string& n : names) dlopen(n.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 class WindowEnvironment : public ::testing::Environment {
  public:
@@ -53,7 +31,6 @@ std::shared_ptr<eng::sdl::SdlWindow> sharedWindow() {
     o.height = kWindowHeight;
     o.vsync = false;
     env->window = eng::sdl::SdlWindow::open(o);
-    pinLoadedLibraries();
   }
   return env->window;
 }

@@ -8,7 +8,8 @@
 
 namespace eng::gles {
 
-GlesRenderer::GlesRenderer() : textures_(clock_), batch_(clock_) {
+GlesRenderer::GlesRenderer(std::filesystem::path fontDirectory)
+    : textures_(clock_), batch_(clock_), text_(std::move(fontDirectory)) {
   text_.atlas().setBeforeReset([this] { batch_.flush(); });
 }
 

@@ -8,6 +8,7 @@
 // The frame is copied with glBlitFramebuffer, so the output framebuffer must be single-sampled
 // (in the browser: a WebGL2 context created with antialias off).
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/backend/gles/draw_batch.h"
@@ -33,7 +34,8 @@ struct FrameStats {
 
 class GlesRenderer {
  public:
-  GlesRenderer();
+  // Text fonts come from `fontDirectory` (the browser build preloads them where it likes).
+  explicit GlesRenderer(std::filesystem::path fontDirectory = kDefaultFontDirectory);
   // False when the shaders did not build (logged); nothing is drawn then.
   bool valid() const { return batch_.valid(); }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/backend/gles/gl.h"
+#include "platform/backend/sdl/library_pin.h"
 #include "platform/core/log.h"
 
 namespace eng::sdl {
@@ -42,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     Log::error(std::string("The context is not OpenGL ES 3: ") + (version ? version : "unknown"));
     return nullptr;
   }
+  pinLoadedLibraries();  // the GL driver is loaded now
   if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
     Log::info("No vsync on this display; frames are paced by the clock");
   }
