@@ -32,6 +32,15 @@ eng::SpriteRenderer& SceneKit::sprite(std::string name, std::string_view art, en
   return s;
 }
 
+eng::SpriteRenderer& SceneKit::background(std::string_view art, int sortingOrder) {
+  constexpr float kBackgroundPixelsPerUnit = 50;
+  eng::GameObject& o = e_.createObject("Background");
+  eng::SpriteRenderer& s = o.addComponent<eng::SpriteRenderer>();
+  s.sprite = Assets::get().sprite(art, {0.5f, 0.5f}, kBackgroundPixelsPerUnit);
+  s.sortingOrder = sortingOrder;
+  return s;
+}
+
 eng::GameObject& SceneKit::canvas(std::string name, int sortingOrder) {
   eng::GameObject& o = e_.createObject(std::move(name));
   o.addComponent<eng::UICanvas>().sortingOrder = sortingOrder;
@@ -83,12 +92,16 @@ eng::UIText& SceneKit::text(eng::GameObject& parent, std::string name, std::stri
 
 eng::UIProgressBar& SceneKit::bar(eng::GameObject& parent, std::string name, eng::Vec2 anchor,
                                   eng::Vec2 offset, eng::Vec2 size) {
-  eng::GameObject& o = uiObject(e_, parent, std::move(name), offset);
+  // The fill picture is 792 x 60 inside the 820 x 92 frame.
+  constexpr float kFillWidth = 792.0f / 820.0f, kFillHeight = 60.0f / 92.0f;
+  eng::UIImage& frame = image(parent, name + "Frame", "ui/progress_frame", anchor, offset, size);
+  frame.raycastTarget = false;
+  eng::GameObject& o = uiObject(e_, frame.gameObject(), std::move(name), {0, 0});
   eng::UIProgressBar& b = o.addComponent<eng::UIProgressBar>();
-  b.anchor = anchor;
-  b.size = size;
-  b.backgroundSprite = Assets::get().sprite("ui/progress_frame");
+  b.size = {size.x * kFillWidth, size.y * kFillHeight};
   b.fillSprite = Assets::get().sprite("ui/progress_fill");
+  b.fillColor = {1, 1, 1, 1};
+  b.color = {1, 1, 1, 0};  // no background of its own: the frame is drawn behind
   return b;
 }
 

@@ -23,6 +23,10 @@ class SceneKit {
                               int sortingOrder, eng::GameObject* parent = nullptr,
                               eng::Vec2 pivot = {0.5f, 0.5f});
 
+  // The scene's background picture ("backgrounds/..."): 50 pixels per unit, centred at the
+  // origin behind everything.
+  eng::SpriteRenderer& background(std::string_view art, int sortingOrder = -10);
+
   // A screen-space canvas (540 units wide) and the scene's event system.
   eng::GameObject& canvas(std::string name = "Canvas", int sortingOrder = 0);
   eng::EventSystem& eventSystem();
@@ -38,6 +42,7 @@ class SceneKit {
   eng::UIText& text(eng::GameObject& parent, std::string name, std::string text, eng::Vec2 anchor,
                     eng::Vec2 offset, eng::Vec2 size, float fontSize = 32,
                     eng::Color color = {0.35f, 0.15f, 0.3f, 1});
+  // A progress bar in its frame ("<name>Frame", `size`); the returned bar is the fill inside it.
   eng::UIProgressBar& bar(eng::GameObject& parent, std::string name, eng::Vec2 anchor,
                           eng::Vec2 offset, eng::Vec2 size);
 
