@@ -160,6 +160,32 @@ TEST_F(WorldRenderTest, MeshWithIndicesOutsideItsVerticesIsSkippedAndLoggedOnce)
   EXPECT_EQ(eng::Log::count("Mesh has triangle indices outside its vertices; not drawn"), 1);
 }
 
+TEST_F(WorldRenderTest, TextureFilterChoosesHardOrBlendedTexelEdges) {
+  addCamera();
+  eng::Image pair = eng::Image::filled(2, 1, kRed);
+  pair.setPixel(1, 0, kBlue);
+  auto tex = eng::Texture::fromImage(pair, "pair", eng::FilterMode::Point);
+  addSprite("pair", tex, {0, 0, 0}, {1, 1, 1, 1}, 0, 0.5f);  // 4 x 2 units: 40 pixels a texel
+  EXPECT_TRUE(pixelNear(frame(), 56, 100, kRed));
+  tex->setFilter(eng::FilterMode::Bilinear);
+  const Color32 blended = frame().pixel(56, 100);
+  EXPECT_GT(blended.b, 60);
+  EXPECT_GT(blended.r, 60);
+}
+
+TEST_F(WorldRenderTest, LaterCamerasByDepthDrawOverTheFirstWithoutClearing) {
+  auto& first = addCamera(5, {0, 0, 0, 1});
+  auto& second = addCamera(5, {1, 1, 1, 1});
+  second.transform().setPosition({2, 0, -10});  // sees the sprite 2 units further left
+  second.depth = 1;
+  first.depth = 0;
+  addSprite("mark", solidTexture(20, 20, kWhite), {0, 0, 0}, {0, 1, 0, 1}, 0);
+  const eng::Image img = frame();
+  EXPECT_TRUE(pixelNear(img, 60, 100, kGreen));
+  EXPECT_TRUE(pixelNear(img, 20, 100, kGreen));
+  EXPECT_TRUE(pixelNear(img, 100, 100, kBlack));  // the second camera's background never cleared
+}
+
 TEST_F(WorldRenderTest, FrameTopRowIsTheLastRowOfTheReadBack) {
   addCamera();
   addSprite("top", solidTexture(20, 20, kWhite), {0, 4.5f, 0}, {1, 0, 0, 1}, 0);
