@@ -1,0 +1,139 @@
+// Starts the game on the page: checks for WebGL2, loads the module and its data with a progress
+// bar, routes the game's log to the console by level, registers the service worker that keeps
+// the game for offline starts, and sets up the test hook.
+(function () {
+  'use strict';
+
+  var loading = document.getElementById('loading');
+  var bar = document.getElementById('bar');
+  var progress = document.getElementById('progress');
+  var message = document.getElementById('message');
+
+  function fail(text) {
+    loading.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  function hasWebGL2() {
+    try {
+      return !!document.createElement('canvas').getContext('webgl2');
+    } catch (e) {
+      return false;
+    }
+  }
+
+  if (!hasWebGL2()) {
+    fail('This browser cannot show the game: it has no WebGL2. ' +
+         'A recent Chrome, Firefox or Safari can.');
+    return;
+  }
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('The game will not start offline: ' + e.message);
+    });
+  }
+
+  // ---- loading, with progress: the module compiles while it downloads, the data package
+  // downloads beside it (its script reports progress through setStatus), and the game starts as
+  // soon as both are in.
+  var loaded = {wasm: 0, data: 0};
+  var sizes = {wasm: 0, data: 0};
+
+  function showProgress() {
+    var total = sizes.wasm && sizes.data ? sizes.wasm + sizes.data : 0;
+    bar.classList.toggle('waiting', !total);
+    if (total) progress.style.width = Math.min(100, 100 * (loaded.wasm + loaded.data) / total) + '%';
+  }
+
+  function instantiateWasm(imports, done) {
+    fetch('nailsalon.wasm').then(function (response) {
+      if (!response.ok) throw new Error('nailsalon.wasm: ' + response.status);
+      sizes.wasm = Number(response.headers.get('Content-Length')) || 0;
+      var counted = response;
+      if (response.body && window.TransformStream) {
+        counted = new Response(response.body.pipeThrough(new TransformStream({
+          transform: function (chunk, out) {
+            loaded.wasm += chunk.length;
+            showProgress();
+            out.enqueue(chunk);
+          }
+        })), {headers: {'Content-Type': 'application/wasm'}});
+      }
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(counted, imports);
+      return counted.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+    }).then(function (result) {
+      done(result.instance, result.module);
+    }).catch(function (e) {
+      fail('The game could not be loaded (' + e.message + '). Check the connection and reload.');
+    });
+    return {};
+  }
+
+  // The data package's script reports "Downloading data... (loaded/total)".
+  function setStatus(text) {
+    var m = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (!m) return;
+    loaded.data = Number(m[1]);
+    sizes.data = Number(m[2]);
+    showProgress();
+  }
+
+  // The game's log lines arrive on stderr as "[level] message".
+  function logLine(text) {
+    if (text.indexOf('[info] ') === 0) console.info(text);
+    else if (text.indexOf('[warning] ') === 0) console.warn(text);
+    else console.error(text);
+  }
+
+  var ready = false;
+  window.Module = {
+    'canvas': document.getElementById('canvas'),
+    'instantiateWasm': instantiateWasm,
+    'setStatus': setStatus,
+    'print': function (text) { console.log(text); },
+    'printErr': logLine,
+    'onRuntimeInitialized': function () {
+      ready = true;
+      if (window.performance && performance.mark) performance.mark('salon-runtime-ready');
+    },
+    'onFirstFrame': function () { loading.hidden = true; },
+    'onFatal': fail,
+    'onAbort': function (what) { fail('The game stopped: ' + what); }
+  };
+
+  ['nailsalon.data.js', 'nailsalon.js'].forEach(function (src) {
+    var s = document.createElement('script');
+    s.src = src;
+    s.async = false;  // in this order: the data package first
+    s.onerror = function () {
+      fail('The game could not be loaded (' + src + '). Check the connection and reload.');
+    };
+    document.body.appendChild(s);
+  });
+
+  // ---- the test hook, for end-to-end tests and nothing else.
+  function call(name, returns, types, args) {
+    return window.Module.ccall(name, returns, types, args);
+  }
+  window.salonTest = {
+    // The current scene number; -1 until the game runs.
+    scene: function () { return ready ? call('salon_test_scene', 'number', [], []) : -1; },
+    // Frames stepped so far.
+    frames: function () { return ready ? call('salon_test_frames', 'number', [], []) : 0; },
+    // The game's log lines from index `from` on: [{level, message, context}].
+    log: function (from) {
+      return ready ? JSON.parse(call('salon_test_log', 'string', ['number'], [from || 0])) : [];
+    },
+    // The rectangle {x, y, width, height} in CSS pixels of the page of the first active object
+    // with this name, or null.
+    rect: function (name) {
+      if (!ready) return null;
+      var r = JSON.parse(call('salon_test_rect', 'string', ['string'], [name]));
+      if (!r) return null;
+      var box = document.getElementById('canvas').getBoundingClientRect();
+      return {x: box.left + r.x, y: box.top + r.y, width: r.width, height: r.height};
+    }
+  };
+})();
