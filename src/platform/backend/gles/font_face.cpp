@@ -74,9 +74,6 @@ float FontFace::kerning(int left, int right, float scale) const {
 float FontFace::ascent(float scale) const {
   return static_cast<float>(ascent_) * scale;
 }
-float FontFace::descent(float scale) const {
-  return static_cast<float>(descent_) * scale;
-}
 float FontFace::lineHeight(float scale) const {
   return static_cast<float>(ascent_ - descent_ + lineGap_) * scale;
 }

@@ -36,7 +36,6 @@ class FontFace {
   float advance(int glyph, float scale) const;
   float kerning(int left, int right, float scale) const;
   float ascent(float scale) const;
-  float descent(float scale) const;  // negative: below the baseline
   float lineHeight(float scale) const;
   GlyphBitmap rasterize(int glyph, float scale) const;
 

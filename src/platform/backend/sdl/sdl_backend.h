@@ -37,10 +37,8 @@ class SdlBackend final : public Backend {
   // Waits up to `timeoutMs` for an event and handles what arrived (the loop while suspended).
   void waitForEvents(Engine& engine, int timeoutMs);
 
-  SdlWindow& window() { return *window_; }
   gles::GlesRenderer& renderer() { return *renderer_; }
   openal::OpenAlAudio& audio() { return *audio_; }
-  const WindowState& windowState() const { return state_; }
 
  private:
   void handle(const SDL_Event& event, Engine& engine, Input& input);

@@ -27,7 +27,6 @@ class EventTranslator {
  public:
   void setGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   void translate(const SDL_Event& event, Input& input, WindowState& window);
-  int fingersDown() const { return static_cast<int>(fingers_.size()); }
 
  private:
   Vec2 fromWindow(float x, float y) const;

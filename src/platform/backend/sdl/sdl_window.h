@@ -25,8 +25,6 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  SDL_Window* handle() const { return window_; }
-  Uint32 id() const { return SDL_GetWindowID(window_); }
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
   void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
   void makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
