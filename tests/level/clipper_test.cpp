@@ -57,9 +57,7 @@ TEST_F(Clipper, PiecesFallInOrderAndEachUnlocksTheNextWhenItsFallEnds) {
   moveTo(at(fourPieces[1]));  // too early: the first piece is still falling
   EXPECT_EQ(clipper->count, 1);
   while (!colliderOn(fourPieces[1]) && engine.timeExact() < clippedAt + 1) frames(1);
-  // Unlocked when the fall ends (the engine may start a contact's tween a frame late).
-  EXPECT_GE(engine.timeExact() - clippedAt, 0.5 - 1e-6);
-  EXPECT_LE(engine.timeExact() - clippedAt, 0.5 + 1.5 * kFrame);
+  EXPECT_NEAR(engine.timeExact() - clippedAt, 0.5, 1e-6) << "unlocked when the fall ends";
   EXPECT_EQ(clipper->count, 2) << "the clipper was waiting on it: it counts at once";
   EXPECT_FLOAT_EQ(at(fourPieces[0]).y, -17);
 }

@@ -52,7 +52,7 @@ TEST_F(FingerSceneFlow, ClipPaintAndGlitterReachTheFinish) {
   press(clipper->gameObject());
   for (eng::GameObject* piece : fourPieces) {
     moveTo(at(piece));
-    seconds(0.5f + kFrame);
+    seconds(0.5f);
   }
   lift();
   seconds(0.5f);
