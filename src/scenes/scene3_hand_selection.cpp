@@ -20,9 +20,9 @@ namespace {
 constexpr int kHandOverviewScene = 4;
 // The card pictures are 3.8 x 5.6 units; the front one stands on the stage (world y -4).
 constexpr eng::Vec2 kCardSize{3.8f, 5.6f};
-constexpr eng::Vec3 kBackLeft{-3.4f, -0.4f, 0};
+constexpr eng::Vec3 kBackLeft{-3.3f, -0.4f, 0};
 constexpr eng::Vec3 kFront{0, -1.5f, 0};
-constexpr eng::Vec3 kBackRight{3.4f, -0.4f, 0};
+constexpr eng::Vec3 kBackRight{3.3f, -0.4f, 0};
 // The arrows rest at scale 0.8 (1.1 units across, above the 9 % of the width a finger needs).
 constexpr eng::Vec2 kArrowSize{1.4f, 1.46f};
 
