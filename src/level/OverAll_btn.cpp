@@ -18,7 +18,7 @@ void OverAll_btn::onFrame() {
 // Icons react whatever the stage and even while paused: the tool slides in, but it can be picked
 // up only once its collider is enabled.
 void OverAll_btn::onPointerDown() {
-  Salon_Sound::play(Salon_Sound::Icon);
+  Salon_Sound::play(Salon_Sound::Switch);
   switch (Number) {
     case 1:
       slideIn(Nail_cutter, Nail_icon, &State_Control::Particle1);

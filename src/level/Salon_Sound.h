@@ -1,12 +1,12 @@
 #pragma once
-// Sound numbers of the salon level, played through the scene's sound player when it has one.
+// The sound numbers the salon level plays, through the scene's sound player when it has one.
 
 class Salon_Sound {
  public:
   static constexpr int Brushing = 1;
   static constexpr int Intro = 2;
   static constexpr int Button = 3;
-  static constexpr int Icon = 6;
+  static constexpr int Switch = 6;
   static constexpr int Completion = 7;
   static constexpr int Tap = 9;
   static constexpr int Grab = 10;
