@@ -76,8 +76,13 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
     return e.name;
   }
   Entry& e = it->second;
+  const bool resized =
+      e.sizeVersion != t.sizeVersion() || e.width != t.width() || e.height != t.height();
+  if (!resized && !t.hasPendingUpload() && e.settingsVersion == t.settingsVersion()) {
+    return e.name;  // up to date: the common case, no GL call at all
+  }
   glBindTexture(GL_TEXTURE_2D, e.name);
-  if (e.sizeVersion != t.sizeVersion() || e.width != t.width() || e.height != t.height()) {
+  if (resized) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     uploadAll(t, e);
   } else if (t.hasPendingUpload()) {
