@@ -117,3 +117,37 @@ TEST(InputDerivation, PhasesMultiTouchSwitchAndMouseAsTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputScriptPlacement, AimsAtTheMiddleOfAnOutlineAndAtUIRectangles) {
+  eng::Engine e;
+  eng::InputScript in(e);
+  eng::GameObject *finger = nullptr, *button = nullptr;
+  e.registerScene(0, [&](eng::Engine& en) {
+    auto& cam = en.createObject("cam");
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<eng::Camera>().orthographicSize = 5;
+    finger = &en.createObject("finger");  // the outline sits away from the object's origin
+    finger->addComponent<eng::PolygonCollider2D>().points = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
+    auto& canvas = en.createObject("Canvas");
+    canvas.addComponent<eng::UICanvas>();
+    button = &en.createObject("button", &canvas);
+    auto& img = button->addComponent<eng::UIImage>();
+    img.anchor = {0, 0};
+    img.pivot = {0, 0};
+    img.size = {100, 50};
+  });
+  e.startScene(0);
+  eng::Vec2 p;
+  ASSERT_TRUE(in.screenPointOf(*finger, p));
+  EXPECT_EQ(e.physics().overlapPoint(e.mainCamera()->screenToWorldPoint({p.x, p.y, 0}).xy()),
+            finger->getComponent<eng::Collider2D>());
+  ASSERT_TRUE(in.screenPointOf(*button, p));
+  EXPECT_FLOAT_EQ(p.x, 100.0f);  // (50, 25) canvas units at 2 pixels per unit on a 1080 screen
+  EXPECT_FLOAT_EQ(p.y, 50.0f);
+  button->setActive(false);
+  EXPECT_FALSE(in.screenPointOf(*button, p));
+}
+
+}  // namespace

@@ -65,7 +65,16 @@ bool InputScript::screenPointOf(const GameObject& object, Vec2& out) const {
   }
   if (!engine_.mainCamera()) return false;
   Vec3 p = object.transform().position();
-  if (auto* c = object.getComponent<Collider2D>()) p = Vec3{c->worldCenter()};
+  if (auto* c = object.getComponent<Collider2D>()) {
+    // The middle of what a finger can hit: a circle's centre, an outline's vertex average.
+    if (c->isCircle()) {
+      p = Vec3{c->worldCenter()};
+    } else if (std::vector<Vec2> poly = c->worldPolygon(); !poly.empty()) {
+      Vec2 sum{};
+      for (Vec2 v : poly) sum = sum + v;
+      p = Vec3{sum * (1.0f / static_cast<float>(poly.size()))};
+    }
+  }
   out = worldToScreen(p);
   return true;
 }

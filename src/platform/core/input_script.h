@@ -25,7 +25,8 @@ class InputScript {
   // A finger drag from a to b over `frames` frames (down at a, moves, up at b), one frame each.
   void drag(Vec2 a, Vec2 b, int frames, int finger = 0);
 
-  // Where an object is on screen: the centre of its UI rectangle, or its world position seen by
+  // Where an object is on screen: the centre of its UI rectangle, else the middle of its 2D
+  // collider (a circle's centre, an outline's vertex average), else its world position, seen by
   // the main camera. Returns false when it cannot be placed (no camera, inactive).
   bool screenPointOf(const GameObject& object, Vec2& out) const;
   Vec2 worldToScreen(Vec3 world) const;
