@@ -1,0 +1,65 @@
+#include "scenes/finger_scene.h"
+
+#include "level/State_Control.h"
+#include "scenes/finger_scene_photo.h"
+#include "scenes/scene_builders.h"
+#include "scenes/scene_kit.h"
+#include "shell/Banner_Show_off.h"
+#include "shell/SettingPopup.h"
+
+namespace content {
+
+namespace {
+
+using namespace finger;
+
+constexpr eng::Color kSceneColour{0.99f, 0.91f, 0.95f, 1};
+// The photo frames the nail with the reference beside it.
+constexpr eng::Vec3 kPhotoCentre{-1.3f, 3.0f, 0};
+constexpr float kPhotoHalfHeight = 3.2f;
+
+// The camera and leave buttons at the top right, shown by the stage machine when the work is
+// done; the leave button goes through the loading screen to the hand selection.
+void buildTopButtons(eng::Engine& e, Parts& parts) {
+  SceneKit kit(e);
+  eng::GameObject& ui = *parts.basics.canvas;
+  State_Control* stages = parts.stages;
+  parts.leaveButton = &kit.button(ui, "Scene_out", "ui/buttons/leave", {1, 1},
+                                  {-(safe::kSide + 44), -(safe::kTop + 44)}, {80, 83},
+                                  [stages] { stages->runOperation("scene_loading"); });
+  parts.cameraButton = &kit.button(ui, "Camera_btn", "ui/buttons/camera", {1, 1},
+                                   {-(safe::kSide + 44 + 100), -(safe::kTop + 44)}, {86, 89});
+  stages->Camera_btn = &parts.cameraButton->gameObject();
+  stages->Scene_out = &parts.leaveButton->gameObject();
+
+  PhotoCornerOptions photo;
+  photo.viewCentre = kPhotoCentre;
+  photo.viewHalfHeight = kPhotoHalfHeight;
+  photo.background = kSceneColour;
+  photo.cameraButton = parts.cameraButton;
+  photo.settingsButton = parts.basics.settings.openButton;
+  photo.leaveButton = parts.leaveButton;
+  addPhotoCorner(e, *parts.basics.camera, photo);
+}
+
+}  // namespace
+
+void buildFingerScene(eng::Engine& e) {
+  Parts parts;
+  PlaySceneOptions options;
+  options.background = kSceneColour;
+  parts.basics = addPlaySceneBasics(e, options);
+  // The palette fills the bottom of the screen: no banner here.
+  e.createObject("BannerOff").addComponent<Banner_Show_off>();
+  SceneKit(e).background("backgrounds/scene5_finger", kBackgroundOrder);
+
+  buildNail(e, parts);
+  buildTools(e, parts);
+  // The reference is drawn before the replay starts: the replay takes the nail's shape from it.
+  buildReference(e, parts);
+  buildReplay(e, parts);
+  buildTopButtons(e, parts);
+  buildPalette(e, parts);
+}
+
+}  // namespace content

@@ -1,0 +1,192 @@
+// The design palette of the finger scene: five tabs open five bars (polish colours, glitter
+// colours, brush tips, patterns, jewels) at the bottom of the screen, above them the back button
+// and the two ways out (the tick, and the showcase star that flashes white into scene 6).
+//
+// Picking a polish or glitter colour shows its canvas on the nail and its design brush, locks the
+// colour buttons until a tab is pressed again and locks the pattern and jewel tabs until the
+// colour is painted: its completion opens them again, returns the brush and shows back and the
+// ways out. The polish, glitter and brush tabs are never locked, so every bar can be used again
+// after any pick.
+
+#include <string>
+
+#include "canvas/TavrinMasking.h"
+#include "design/NailsDes_OnOff.h"
+#include "level/Brush_Dragging.h"
+#include "scenes/finger_scene.h"
+#include "scenes/scene_kit.h"
+
+namespace content::finger {
+
+namespace {
+
+constexpr eng::Vec2 kBarSize{530, 125};
+constexpr float kBarY = safe::kBottom + kBarSize.y / 2;
+constexpr float kTabSize = 70;
+constexpr float kTabY = safe::kBottom + kBarSize.y + 10 + kTabSize / 2;
+constexpr float kTabStep = 84;
+constexpr float kControlsY = kTabY + kTabSize / 2 + 12 + 38;
+constexpr float kColourStep = 63;  // eight buttons across a bar
+constexpr eng::Vec2 kBottleSize{55, 80};
+constexpr float kTipSize = 56;
+constexpr float kTipRowY = 31;  // the brush bar holds two rows of tips
+constexpr float kDecorationStep = 110;
+constexpr eng::Vec2 kDecorationSize{65, 65};
+constexpr int kFlashCanvasOrder = 200;
+
+float across(int i, int count, float step) {
+  return (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step;
+}
+
+eng::GameObject& bar(SceneKit& kit, eng::GameObject& ui, const char* name) {
+  eng::UIImage& panel = kit.image(ui, name, "palette/bar_panel", {0.5f, 0}, {0, kBarY}, kBarSize);
+  panel.gameObject().setActive(false);
+  return panel.gameObject();
+}
+
+}  // namespace
+
+void buildPalette(eng::Engine& e, Parts& parts) {
+  SceneKit kit(e);
+  eng::GameObject& ui = *parts.basics.canvas;
+  auto& palette = e.createObject("NailsDes_OnOff").addComponent<NailsDes_OnOff>();
+  NailsDes_OnOff* p = &palette;
+
+  // ---- the bars; each bar's children are its buttons, in palette order
+  eng::GameObject& polishBar = bar(kit, ui, "PolishBar");
+  eng::GameObject& glitterBar = bar(kit, ui, "GlitterBar");
+  eng::GameObject& brushBar = bar(kit, ui, "BrushBar");
+  eng::GameObject& patternBar = bar(kit, ui, "PatternBar");
+  eng::GameObject& jewelBar = bar(kit, ui, "JewelBar");
+  const std::vector<eng::GameObject*> bars{&polishBar, &glitterBar, &brushBar, &patternBar,
+                                           &jewelBar};
+
+  for (int i = 0; i < kColours; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const std::string polish = "polish_" + itemFile(i, kPolishColours[k]);
+    const std::string glitter = "glitter_" + itemFile(i, kGlitterColours[k]);
+    eng::GameObject* polishLayer = parts.polishLayers[k];
+    eng::GameObject* polishTip = parts.polishTips[k];
+    eng::GameObject* glitterLayer = parts.glitterLayers[k];
+    eng::GameObject* glitterTip = parts.glitterTips[k];
+    // A bottle picks its colour's layer and shows that colour's tip on the design brush.
+    palette.Color_btns.push_back(&kit.button(
+        polishBar, "bottle_" + polish, "palette/bottles/" + polish, {0.5f, 0.5f},
+        {across(i, kColours, kColourStep), 0}, kBottleSize, [p, polishLayer, polishTip] {
+          p->Switch_Colors(*polishLayer);
+          p->Switch_brush(*polishTip);
+        }));
+    palette.Glitter_btns.push_back(&kit.button(
+        glitterBar, "bottle_" + glitter, "palette/bottles/" + glitter, {0.5f, 0.5f},
+        {across(i, kColours, kColourStep), 0}, kBottleSize, [p, glitterLayer, glitterTip] {
+          p->Switch_Glitter_Colors(*glitterLayer);
+          p->Switch_Glitter_Brush(*glitterTip);
+        }));
+    kit.button(brushBar, "tipbutton_" + polish, "palette/tips/" + polish, {0.5f, 0.5f},
+               {across(i, kColours, kColourStep), kTipRowY}, {kTipSize, kTipSize},
+               [p, polishTip] { p->Switch_brush(*polishTip); });
+    kit.button(brushBar, "tipbutton_" + glitter, "palette/tips/" + glitter, {0.5f, 0.5f},
+               {across(i, kColours, kColourStep), -kTipRowY}, {kTipSize, kTipSize},
+               [p, glitterTip] { p->Switch_Glitter_Brush(*glitterTip); });
+  }
+  for (int i = 0; i < kDecorations; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    eng::GameObject* pattern = parts.patterns[k];
+    eng::GameObject* jewel = parts.jewels[k];
+    const std::string patternFile = itemFile(i, kPatterns[k]);
+    const std::string jewelFile = itemFile(i, kJewels[k]);
+    kit.button(patternBar, "patternbutton_" + patternFile, "palette/patterns/" + patternFile,
+               {0.5f, 0.5f}, {across(i, kDecorations, kDecorationStep), 0}, kDecorationSize,
+               [p, pattern] { p->Switch_To_Patterns(*pattern); });
+    kit.button(jewelBar, "jewelbutton_" + jewelFile, "palette/jewels/" + jewelFile, {0.5f, 0.5f},
+               {across(i, kDecorations, kDecorationStep), 0}, kDecorationSize,
+               [p, jewel] { p->Switch_To_Jewels(*jewel); });
+  }
+
+  // ---- the tabs: each shows its bar
+  const char* tabNames[] = {"PolishTab", "GlitterTab", "BrushTab", "PatternTab", "JewelTab"};
+  const char* tabArt[] = {"palette/tabs/tab_polish", "palette/tabs/tab_glitter",
+                          "palette/tabs/tab_brush", "palette/tabs/tab_pattern",
+                          "palette/tabs/tab_jewel"};
+  std::array<eng::UIButton*, 5> tabs{};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    eng::GameObject* shown = bars[i];
+    tabs[i] = &kit.button(ui, tabNames[i], tabArt[i], {0.5f, 0},
+                          {across(static_cast<int>(i), 5, kTabStep), kTabY}, {kTabSize, kTabSize},
+                          [p, shown] { p->Swtich_between_bars(*shown); });
+  }
+  eng::UIButton* polishTab = tabs[0];
+  eng::UIButton* glitterTab = tabs[1];
+  eng::UIButton* patternTab = tabs[3];
+  eng::UIButton* jewelTab = tabs[4];
+  // The pattern and jewel tabs wake 2.1 s after the start and wait for a picked colour.
+  patternTab->setEnabled(false);
+  jewelTab->setEnabled(false);
+  palette.Main_btns = {patternTab, jewelTab};
+
+  // ---- back (closes the bar and puts the design brushes away) and the ways out
+  eng::UIButton& back =
+      kit.button(ui, "PaletteBack", "ui/buttons/back", {0.5f, 0}, {-60, kControlsY}, {75, 78}, [p] {
+        p->Turning_offf();
+        p->Brushes_off();
+      });
+  eng::UIImage& finish =
+      kit.panel(ui, "FinishButtons", theme::kInvisible, {0.5f, 0}, {90, kControlsY}, {170, 80});
+  finish.raycastTarget = false;
+  kit.button(finish.gameObject(), "Tick", "ui/buttons/tick", {0.5f, 0.5f}, {-42, 0}, {75, 78},
+             [p] { p->tick_btn_fun(); });
+  kit.button(finish.gameObject(), "Showcase", "ui/buttons/rate", {0.5f, 0.5f}, {42, 0}, {75, 78},
+             [p] { p->wait_for_WhtImg(); });
+  finish.gameObject().setActive(false);
+
+  eng::GameObject& flashCanvas = kit.canvas("FlashCanvas", kFlashCanvasOrder);
+  eng::UIImage& white =
+      kit.image(flashCanvas, "WhiteFlash", "ui/white_flash", {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  white.gameObject().setActive(false);  // covers everything, touches included, while it shows
+
+  palette.Brush = &parts.designBrush->gameObject();
+  palette.Glitter_Brush = &parts.designGlitterBrush->gameObject();
+  palette.others_bars = bars;
+  palette.others_Colors = parts.polishLayers;
+  palette.Glitter_Colors = parts.glitterLayers;
+  palette.Brush_Colors = parts.polishTips;
+  palette.Glitter_Brush_Colors = parts.glitterTips;
+  palette.Main_brush = &parts.designBrush->gameObject();
+  palette.Main_Glitter_brush = &parts.designGlitterBrush->gameObject();
+  palette.Patterns = parts.patterns;
+  palette.Jewels = parts.jewels;
+  palette.All_objects = bars;
+  palette.back_btn = &back.gameObject();
+  palette.tick_chk = true;
+  palette.tick_btn = &finish.gameObject();
+  palette.White_img = &white.gameObject();
+
+  // What a painted colour does to the palette: the k-th button of its bar stands for the k-th
+  // layer; the other kind's layers go, since the nail carries one colour.
+  for (eng::GameObject* layer : parts.polishLayers) {
+    auto* canvas = layer->getComponent<TavrinMasking>();
+    canvas->color_chk_fun = 2;
+    canvas->color_btn_fun = polishTab;
+    canvas->Pattern = patternTab;
+    canvas->Jewels = jewelTab;
+    canvas->color_bottle_fun = true;
+    canvas->glitter_Colrs = parts.glitterLayers;
+    canvas->bootle_parent = &polishBar;
+    canvas->Back_button = true;
+    canvas->Back_butn = &back.gameObject();
+  }
+  for (eng::GameObject* layer : parts.glitterLayers) {
+    auto* canvas = layer->getComponent<TavrinMasking>();
+    canvas->color_chk_fun = 1;
+    canvas->glitter_btn_fun = glitterTab;
+    canvas->Pattern = patternTab;
+    canvas->Jewels = jewelTab;
+    canvas->galitters = true;
+    canvas->bottle_Colrs = parts.polishLayers;
+    canvas->bootle_parent = &glitterBar;
+    canvas->Back_button = true;
+    canvas->Back_butn = &back.gameObject();
+  }
+}
+
+}  // namespace content::finger

@@ -1,0 +1,129 @@
+#include "scenes/finger_visit.h"
+
+#include "design/Nail_Match.h"
+#include "design/Nail_color_stored.h"
+#include "scenes/assets.h"
+#include "scenes/common_pieces.h"
+#include "scenes/finger_scene_photo.h"
+#include "scenes/hand_look.h"
+#include "scenes/scene_builders.h"
+#include "scenes/scene_kit.h"
+#include "shell/Banner_Show_off.h"
+
+namespace content {
+
+namespace {
+
+using namespace visit;
+
+constexpr eng::Color kSceneColour{1.0f, 0.94f, 0.86f, 1};
+constexpr int kHandOrder = 0;
+// The photo shows the fingers and the back of the hand.
+constexpr eng::Vec3 kPhotoCentre{0, -0.7f, 0};
+constexpr float kPhotoHalfHeight = 3.5f;
+
+// Confetti falling from above the screen for as long as the scene shows.
+eng::ParticleSystem& confetti(eng::Engine& e) {
+  eng::GameObject& o = e.createObject("Confetti");
+  o.transform().setPosition({0, 10, 0});
+  auto& p = o.addComponent<eng::ParticleSystem>();
+  p.sprite = Assets::get().sprite("particles/heart");
+  p.color = {1, 0.6f, 0.8f, 1};
+  p.loop = true;
+  p.burst = 0;
+  p.ratePerSecond = 8;
+  p.lifetime = 4;
+  p.speedMin = 0.5f;
+  p.speedMax = 1.5f;
+  p.gravity = -1.2f;
+  p.spreadRadius = 5;
+  p.sortingOrder = 70;
+  return p;
+}
+
+void fill(const DesignLists& lists, std::vector<eng::GameObject*>& colours,
+          std::vector<eng::GameObject*>& glitters, std::vector<eng::GameObject*>& patterns,
+          std::vector<eng::GameObject*>& jewels) {
+  colours = lists.colours;
+  glitters = lists.glitters;
+  patterns = lists.patterns;
+  jewels = lists.jewels;
+}
+
+}  // namespace
+
+void buildFingerVisit(eng::Engine& e) {
+  SceneKit kit(e);
+  PlaySceneOptions options;
+  options.background = kSceneColour;
+  PlaySceneBasics basics = addPlaySceneBasics(e, options);
+  e.createObject("BannerOff").addComponent<Banner_Show_off>();
+  kit.background("backgrounds/scene6_celebration");
+
+  eng::SpriteRenderer& hand =
+      kit.sprite("Hand", HandLook::handArt(), kHandPosition, kHandOrder, nullptr, kHandPivot);
+  hand.transform().setLocalScale({kHandScale, kHandScale, 1});
+
+  // First the record of the design just made (and of the other fingers), then its replay.
+  auto& record = e.createObject("Nail_Match").addComponent<Nail_Match>();
+  record.Particles = &confetti(e);
+  auto& finished = e.createObject("Nail_color_stored").addComponent<Nail_color_stored>();
+  for (const FingerLayout& f : kFingers) {
+    const DesignLists others = addDesignLists(e, hand.gameObject(), f, "record", false);
+    const DesignLists current = addDesignLists(e, hand.gameObject(), f, "finished", true);
+    switch (f.number) {
+      case 1:
+        fill(others, record.Colors_Matching1, record.Glitter_Matching1, record.Pattern_Matching1,
+             record.Ring_Matching1);
+        fill(current, finished.Colors_Matching1, finished.Gli_Colors_Matching1,
+             finished.ptrn_Colors_Matching1, finished.ring_Colors_Matching1);
+        break;
+      case 2:
+        fill(others, record.Colors_Matching2, record.Glitter_Matching2, record.Pattern_Matching2,
+             record.Ring_Matching2);
+        fill(current, finished.Colors_Matching2, finished.Gli_Colors_Matching2,
+             finished.ptrn_Colors_Matching2, finished.ring_Colors_Matching2);
+        break;
+      case 3:
+        fill(others, record.Colors_Matching3, record.Glitter_Matching3, record.Pattern_Matching3,
+             record.Ring_Matching3);
+        fill(current, finished.Colors_Matching3, finished.Gli_Colors_Matching3,
+             finished.ptrn_Colors_Matching3, finished.ring_Colors_Matching3);
+        break;
+      case 4:
+        fill(others, record.Colors_Matching4, record.Glitter_Matching4, record.Pattern_Matching4,
+             record.Ring_Matching4);
+        fill(current, finished.Colors_Matching4, finished.Gli_Colors_Matching4,
+             finished.ptrn_Colors_Matching4, finished.ring_Colors_Matching4);
+        break;
+      default:
+        fill(others, record.Colors_Matching5, record.Glitter_Matching5, record.Pattern_Matching5,
+             record.Ring_Matching5);
+        fill(current, finished.Colors_Matching5, finished.Gli_Colors_Matching5,
+             finished.ptrn_Colors_Matching5, finished.ring_Colors_Matching5);
+        break;
+    }
+  }
+
+  eng::GameObject& ui = *basics.canvas;
+  eng::UIText& title = kit.text(ui, "Title", "Beautiful nails!", {0.5f, 1},
+                                {0, -(safe::kTop + 130)}, {460, 70}, 46, theme::kPink);
+  title.bold = true;
+  Nail_color_stored* back = &finished;
+  eng::UIButton& leave = kit.button(ui, "BackToHands", "ui/buttons/back", {0, 0},
+                                    {safe::kSide + 50, safe::kBottom + 50}, {96, 100},
+                                    [back] { back->runOperation("load_scene"); });
+  eng::UIButton& cameraButton = kit.button(ui, "Camera_btn", "ui/buttons/camera", {1, 0},
+                                           {-(safe::kSide + 52), safe::kBottom + 52}, {100, 104});
+
+  PhotoCornerOptions photo;
+  photo.viewCentre = kPhotoCentre;
+  photo.viewHalfHeight = kPhotoHalfHeight;
+  photo.background = kSceneColour;
+  photo.cameraButton = &cameraButton;
+  photo.settingsButton = basics.settings.openButton;
+  photo.leaveButton = &leave;
+  addPhotoCorner(e, *basics.camera, photo);
+}
+
+}  // namespace content
