@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "app/game_scenes.h"
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
+#include "scenes/scene_builders.h"
 #if SALON_HAVE_SDL
 #include "platform/backend/sdl/desktop_loop.h"
 #include "platform/backend/sdl/desktop_services.h"
@@ -66,7 +66,7 @@ void maybeScreenshot(eng::Engine& engine, const Options& o) {
 
 int runHeadless(const Options& o) {
   eng::Engine engine;
-  registerGameScenes(engine);
+  content::registerGameScenes(engine);
   engine.startScene(0);
   const std::uint64_t frames = o.frames > 0 ? o.frames : 120;
   for (std::uint64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     }
     eng::sdl::SdlBackend& sdl = *backend;
     eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
-    registerGameScenes(engine);
+    content::registerGameScenes(engine);
     engine.startScene(0);
     eng::sdl::LoopOptions loop;
     loop.maxFrames = o.frames;
