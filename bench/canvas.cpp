@@ -1,9 +1,11 @@
-// Paint canvas kernels against the long-way algorithms, Cairo and this machine's memory limits.
+// The paint canvas against the long-way algorithms, Cairo and this machine's memory limits.
 //
-// Every stamp runs in stroke order: the centres are the stamps of a 1,000-point joined drag (the
-// press stamp at each point, then the joining line's stamps every brushSize / 4 + 1 steps) on a
-// 1024 x 1024 canvas revealing a picture. The program ends with one "name value" line per figure,
-// each a ratio of medians over the repetitions of this one run.
+// "Ours" is the game's canvas itself (TavrinMasking, with a coverage listener subscribed so its
+// transparent count is kept), not a copy of its kernels. Every stamp runs in stroke order: the
+// centres are the stamps of a 1,000-point joined drag (the press stamp at each point, then the
+// joining line's stamps every brushSize / 4 + 1 steps) on a 1024 x 1024 canvas revealing a
+// picture. The program ends with one "name value" line per figure, each a ratio of medians over
+// the repetitions of this one run.
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +21,13 @@
 #include <vector>
 
 #include "../tests/canvas/literal_canvas.h"
+#include "canvas/TavrinMasking.h"
 #include "canvas/kernels/circle_stamp.h"
 #include "canvas/kernels/line_walk.h"
 #include "canvas/kernels/pixel_ops.h"
 #include "canvas/kernels/transparent_count.h"
+#include "canvas_scene.h"
+#include "platform/core/input_script.h"
 
 #if defined(SALON_HAVE_CAIRO) && __has_include(<cairo.h>)
 #include <cairo.h>
@@ -109,33 +114,40 @@ const std::vector<std::uint8_t>& clearPicture() {
   return clear;
 }
 
-const std::vector<std::uint8_t>& clearAlphaPlane() {
-  static const std::vector<std::uint8_t> plane = [] {
-    std::vector<std::uint8_t> a(kBytes / 4);
-    copyAlphaPlane(clearPicture().data(), kBytes, a.data());
-    return a;
-  }();
-  return plane;
-}
-
 // ---- one stamp
 
-void stampOurs(benchmark::State& state, int radius, Count count) {
+// The canvas's own stamp: DrawCircle with its kept count, bookkeeping and coverage countdown.
+void stampOurs(benchmark::State& state, int radius) {
+  canvas_bench::CanvasScene scene(eng::Image{kSide, kSide, clearPicture()}, false);
+  TavrinMasking& canvas = *scene.canvas;
+  canvas_bench::CoverageListener listener;
+  canvas.OnPrecentageAlphaChange.add(&listener, &canvas_bench::CoverageListener::koibnaam);
+  canvas.SetBrushSize(radius);
+  const std::vector<Point> centres = strokeCentres(radius);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Point c = centres[i];
+    i = i + 1 == centres.size() ? 0 : i + 1;
+    canvas.DrawCircle(c.x, c.y);
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(listener.last);
+}
+
+// The kernel alone, keeping no count: what the count costs a stamp.
+void stampUncounted(benchmark::State& state, int radius) {
   std::vector<std::uint8_t> pixels = transparentCopy(clearPicture());
-  const CanvasBuffers canvas{
-      kSide, kSide, pixels.data(), clearPicture().data(), clearAlphaPlane().data(), nullptr};
+  const CanvasBuffers canvas{kSide, kSide, pixels.data(), clearPicture().data(), nullptr};
   CircleFootprint brush;
   brush.setRadius(radius);
   const std::vector<Point> centres = strokeCentres(radius);
   std::size_t i = 0;
-  std::int64_t transparent = countTransparent(pixels.data(), pixels.size());
   for (auto _ : state) {
     const Point c = centres[i];
     i = i + 1 == centres.size() ? 0 : i + 1;
-    transparent += stampCircle(canvas, brush, c.x, c.y, PaintAlpha{true, 255}, count);
+    stampCircle(canvas, brush, c.x, c.y, PaintAlpha{true, 255}, Count::Skipped);
     benchmark::ClobberMemory();
   }
-  benchmark::DoNotOptimize(transparent);
 }
 
 // The write limit: the same rows of the same stamps, each run of touched pixels set by memset.
@@ -148,14 +160,13 @@ void stampWriteLimit(benchmark::State& state, int radius) {
   for (auto _ : state) {
     const Point c = centres[i];
     i = i + 1 == centres.size() ? 0 : i + 1;
-    const int rowBegin = std::max(-radius, -c.y), rowEnd = std::min(radius - 1, kSide - 1 - c.y);
-    for (int ty = rowBegin; ty <= rowEnd; ++ty) {
-      const int w = brush.halfWidth(std::abs(ty));
-      const int first = std::max(c.x - w, 0),
-                last = std::min({c.x + w, c.x + radius - 1, kSide - 1});
+    for (int row = std::max(c.y - radius, 0); row < std::min(c.y + radius, kSide); ++row) {
+      const int k = row - c.y + radius;
+      const int first = std::max(c.x + brush.rowFirst(k), 0);
+      const int last = std::min(c.x + brush.rowLast(k), kSide - 1);
       if (first > last) continue;
-      std::memset(&pixels[(static_cast<std::size_t>(c.y + ty) * kSide + first) * 4],
-                  static_cast<int>(i), static_cast<std::size_t>(last - first + 1) * 4);
+      std::memset(&pixels[(static_cast<std::size_t>(row) * kSide + first) * 4], static_cast<int>(i),
+                  static_cast<std::size_t>(last - first + 1) * 4);
     }
     benchmark::ClobberMemory();
   }
@@ -202,34 +213,18 @@ void stampCairo(benchmark::State& state, int radius) {
 
 // ---- the coverage step and the full count
 
-// What the canvas does after each stamp: count down, and on every 30th stamp turn the kept count
-// into the percentage, tell the listener and test the threshold.
-struct CoverageStep {
-  int checkAlphaValue = kChecksEvery;
-  std::int64_t transparent = 0;
-  float totalPainted = 0;
-  float complete = -80;
-  bool completed = false;
-  std::function<void(float)> listener = [](float p) { benchmark::DoNotOptimize(p); };
-
-  void afterStamp() {
-    if (--checkAlphaValue != 0) return;
-    checkAlphaValue = kChecksEvery;
-    const float p = coveragePercent(transparent, kBytes);
-    listener(p);
-    totalPainted = p;
-    if (p > complete || std::isnan(p) || completed) return;
-    completed = true;
-  }
-};
-
+// The canvas's 30th-stamp check: the percentage from the kept count, the listener, the rule.
 void coverageCheck(benchmark::State& state) {
-  CoverageStep step;
-  step.transparent = 123456;
+  canvas_bench::CanvasScene scene(eng::Image{kSide, kSide, clearPicture()}, false);
+  TavrinMasking& canvas = *scene.canvas;
+  canvas_bench::CoverageListener listener;
+  canvas.OnPrecentageAlphaChange.add(&listener, &canvas_bench::CoverageListener::koibnaam);
+  canvas.SetBrushSize(24);
+  for (const Point& c : strokeCentres(24)) canvas.DrawCircle(c.x, c.y);
   for (auto _ : state) {
-    step.checkAlphaValue = 1;  // this call is the 30th stamp's
-    step.afterStamp();
-    benchmark::DoNotOptimize(step.totalPainted);
+    canvas.checkAlphaValue = 1;  // this call is the 30th stamp's
+    canvas.CheckAlphaPrecentage();
+    benchmark::DoNotOptimize(listener.last);
   }
 }
 
@@ -300,63 +295,73 @@ void strokeLiteral(benchmark::State& state) {
   }
 }
 
+// The canvas's drag: DrawCircle at each point, then DrawLine from the previous point. With a
+// listener the canvas keeps its count and checks every 30th stamp; without one it does neither.
 void strokeOurs(benchmark::State& state, bool withCoverage) {
-  std::vector<std::uint8_t> pixels;
-  const std::vector<std::uint8_t> start = transparentCopy(clearPicture());
-  const CanvasBuffers canvas{
-      kSide, kSide, nullptr, clearPicture().data(), clearAlphaPlane().data(), nullptr};
-  CircleFootprint brush;
-  brush.setRadius(24);
-  const int spacing = 24 >> 2;
+  canvas_bench::CanvasScene scene(eng::Image{kSide, kSide, clearPicture()}, false);
+  TavrinMasking& canvas = *scene.canvas;
+  canvas_bench::CoverageListener listener;
+  if (withCoverage) {
+    canvas.OnPrecentageAlphaChange.add(&listener, &canvas_bench::CoverageListener::koibnaam);
+  }
+  canvas.SetBrushSize(24);
   const std::vector<Point> drag = dragPoints();
-  CoverageStep coverage;
   for (auto _ : state) {
     state.PauseTiming();
-    pixels = start;
-    CanvasBuffers view = canvas;
-    view.pixels = pixels.data();
-    coverage = CoverageStep{};
-    coverage.transparent = countTransparent(pixels.data(), pixels.size());
+    canvas.ClearImageWithAlphaZero();
+    canvas.checkAlphaValue = kChecksEvery;
     state.ResumeTiming();
-    const auto stamp = [&](int x, int y) {
-      if (withCoverage) {
-        coverage.transparent += stampCircle(view, brush, x, y, PaintAlpha{true, 255});
-        coverage.afterStamp();
-      } else {
-        stampCircle(view, brush, x, y, PaintAlpha{true, 255}, Count::Skipped);
-      }
-    };
     Point old = drag[0];
     for (const Point& p : drag) {
-      stamp(p.x, p.y);
-      walkLine(old.x, old.y, p.x, p.y, spacing, stamp);
+      canvas.DrawCircle(p.x, p.y);
+      canvas.DrawLine(old.x, old.y, p.x, p.y);
       old = p;
     }
-    benchmark::DoNotOptimize(coverage.totalPainted);
+    benchmark::DoNotOptimize(listener.last);
     benchmark::ClobberMemory();
   }
+}
+
+// The share of the buffer the texture upload sends per frame while the finger walks across the
+// nail through the real frame loop (mouse path, real-time uploads).
+double uploadShare() {
+  canvas_bench::CanvasScene scene(eng::Image{kSide, kSide, clearPicture()}, false);
+  TavrinMasking& canvas = *scene.canvas;
+  canvas.SetBrushSize(24);
+  eng::InputScript input(scene.engine);
+  scene.engine.step(1.0f / 60);  // the first frame sends the whole start-up picture
+  canvas.drawingTexture->uploadedBytes = 0;
+  const std::vector<Point> drag = dragPoints();
+  input.mouseDown(scene.screenAt(static_cast<float>(drag[0].x), static_cast<float>(drag[0].y)));
+  for (const Point& p : drag) {
+    input.mouseMove(scene.screenAt(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f));
+    scene.engine.step(1.0f / 60);
+  }
+  const double perFrame =
+      static_cast<double>(canvas.drawingTexture->uploadedBytes) / static_cast<double>(drag.size());
+  return perFrame / static_cast<double>(kBytes);
 }
 
 // ---- figures
 
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
+  // Keeps each benchmark's median over its repetitions (the library's own aggregate), in
+  // seconds per iteration.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-      seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                     static_cast<double>(run.iterations));
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+          !run.error_occurred) {
+        medians_[run.run_name.function_name] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   double median(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    if (it == seconds_.end() || it->second.empty()) return NAN;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const auto it = medians_.find(name);
+    return it == medians_.end() ? NAN : it->second;
   }
 
   void figure(const char* name, double value) {
@@ -364,7 +369,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
     std::printf("%s %.3f\n", name, value);
   }
 
-  void printFigures() {
+  void printFigures(double uploadShare) {
     std::printf("\n");
     const auto ratio = [this](const char* a, const char* b) { return median(a) / median(b); };
     figure("stamp_r8_vs_write_limit", ratio("stamp/ours/8", "stamp/write_limit/8"));
@@ -379,49 +384,41 @@ class FigureReporter : public benchmark::ConsoleReporter {
     figure("full_count_random_alpha_vs_read_limit", random);
     figure("stroke_speedup_vs_literal", ratio("stroke/literal", "stroke/ours"));
     figure("stroke_vs_stamps_only", ratio("stroke/ours", "stroke/stamps_only"));
+    figure("upload_share", uploadShare);
   }
 
  private:
-  std::map<std::string, std::vector<double>> seconds_;
+  std::map<std::string, double> medians_;
 };
 
 void registerAll() {
   static const std::vector<std::uint8_t> countPicture = clearPicture();
   static const std::vector<std::uint8_t> countRandom = randomAlpha();
-  const auto add = [](const std::string& name, auto fn, double minTime) {
-    benchmark::RegisterBenchmark(name.c_str(), fn)->Repetitions(kRepetitions)->MinTime(minTime);
+  using Fn = std::function<void(benchmark::State&)>;
+  const auto add = [](const std::string& name, double minTime, Fn fn) {
+    benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& s) { fn(s); })
+        ->Repetitions(kRepetitions)
+        ->MinTime(minTime);
   };
   for (int r : {8, 24, 64}) {
-    add(
-        "stamp/ours/" + std::to_string(r),
-        [r](benchmark::State& s) { stampOurs(s, r, Count::Kept); }, 0.05);
-    add(
-        "stamp/write_limit/" + std::to_string(r),
-        [r](benchmark::State& s) { stampWriteLimit(s, r); }, 0.05);
+    add("stamp/ours/" + std::to_string(r), 0.05, [r](benchmark::State& s) { stampOurs(s, r); });
+    add("stamp/write_limit/" + std::to_string(r), 0.05,
+        [r](benchmark::State& s) { stampWriteLimit(s, r); });
   }
-  add(
-      "stamp/uncounted/24", [](benchmark::State& s) { stampOurs(s, 24, Count::Skipped); }, 0.05);
-  add(
-      "stamp/literal/24", [](benchmark::State& s) { stampLiteral(s, 24); }, 0.05);
+  add("stamp/uncounted/24", 0.05, [](benchmark::State& s) { stampUncounted(s, 24); });
+  add("stamp/literal/24", 0.05, [](benchmark::State& s) { stampLiteral(s, 24); });
 #ifdef CANVAS_BENCH_CAIRO
-  add(
-      "stamp/cairo/24", [](benchmark::State& s) { stampCairo(s, 24); }, 0.05);
+  add("stamp/cairo/24", 0.05, [](benchmark::State& s) { stampCairo(s, 24); });
 #endif
-  add("coverage/check", coverageCheck, 0.05);
-  add(
-      "count/full/picture", [](benchmark::State& s) { fullCount(s, countPicture); }, 0.05);
-  add(
-      "count/read_limit/picture", [](benchmark::State& s) { readLimit(s, countPicture); }, 0.05);
-  add(
-      "count/full/random_alpha", [](benchmark::State& s) { fullCount(s, countRandom); }, 0.05);
-  add(
-      "count/read_limit/random_alpha", [](benchmark::State& s) { readLimit(s, countRandom); },
-      0.05);
-  add("stroke/literal", strokeLiteral, 0.2);
-  add(
-      "stroke/ours", [](benchmark::State& s) { strokeOurs(s, true); }, 0.1);
-  add(
-      "stroke/stamps_only", [](benchmark::State& s) { strokeOurs(s, false); }, 0.1);
+  add("coverage/check", 0.05, coverageCheck);
+  add("count/full/picture", 0.05, [](benchmark::State& s) { fullCount(s, countPicture); });
+  add("count/read_limit/picture", 0.05, [](benchmark::State& s) { readLimit(s, countPicture); });
+  add("count/full/random_alpha", 0.05, [](benchmark::State& s) { fullCount(s, countRandom); });
+  add("count/read_limit/random_alpha", 0.05,
+      [](benchmark::State& s) { readLimit(s, countRandom); });
+  add("stroke/literal", 0.2, strokeLiteral);
+  add("stroke/ours", 0.1, [](benchmark::State& s) { strokeOurs(s, true); });
+  add("stroke/stamps_only", 0.1, [](benchmark::State& s) { strokeOurs(s, false); });
 }
 
 }  // namespace
@@ -438,7 +435,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printFigures();
+  reporter.printFigures(uploadShare());
   benchmark::Shutdown();
   return 0;
 }

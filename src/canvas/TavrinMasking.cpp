@@ -194,6 +194,7 @@ void TavrinMasking::deriveBrushValues() {
   brushSizeXbrushSize = brushSize * brushSize;
   brushSizeX4 = 4 * brushSize * brushSize;
   circle_.setRadius(brushSize);
+  settled_ = false;
 }
 
 void TavrinMasking::SetBrushSize(int newSize) {
@@ -315,7 +316,6 @@ void TavrinMasking::onDestroy() {
   drawingTexture.reset();
   std::vector<std::uint8_t>().swap(lockMaskPixels);
   std::vector<std::uint8_t>().swap(clearPixels_);
-  std::vector<std::uint8_t>().swap(clearAlpha_);
   std::vector<std::uint8_t>().swap(pixels_);
   bufferWidth_ = bufferHeight_ = 0;
   resetCount(0);
@@ -325,11 +325,8 @@ void TavrinMasking::onDestroy() {
 
 kernels::CanvasBuffers TavrinMasking::buffers() {
   const bool lockFits = useLockArea && lockMaskPixels.size() == pixels_.size();
-  return {bufferWidth_,
-          bufferHeight_,
-          pixels_.data(),
+  return {bufferWidth_, bufferHeight_, pixels_.data(),
           clearPixels_.empty() ? nullptr : clearPixels_.data(),
-          clearAlpha_.empty() ? nullptr : clearAlpha_.data(),
           lockFits ? lockMaskPixels.data() : nullptr};
 }
 
@@ -348,6 +345,7 @@ kernels::Count TavrinMasking::countMode() {
 
 void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin,
                             std::int64_t rowEnd) {
+  settled_ = false;
   transparent_ += transparentDelta;
   rowBegin = std::max<std::int64_t>(rowBegin, 0);
   rowEnd = std::min<std::int64_t>(rowEnd, bufferHeight_);
@@ -362,6 +360,7 @@ void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin
 }
 
 void TavrinMasking::resetCount(std::int64_t transparent) {
+  settled_ = false;  // every reset rewrites the whole buffer
   transparent_ = transparent;
   countKnown_ = true;
 }

@@ -230,9 +230,13 @@ class TavrinMasking : public eng::Component {
   int bufferWidth_ = 0, bufferHeight_ = 0;
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> clearPixels_;
-  std::vector<std::uint8_t> clearAlpha_;  // the clear image's alpha, one byte per pixel
-  std::int64_t clearTransparent_ = 0;     // transparent pixels of the clear image
+  std::int64_t clearTransparent_ = 0;  // transparent pixels of the clear image
   canvas::kernels::CircleFootprint circle_;
+  // The last round stamp, while every pixel of it still holds what it wrote: the next stamp of
+  // the same brush and alpha skips what they share. Any other change of pixels forgets it.
+  bool settled_ = false;
+  canvas::kernels::SettledDisc settledDisc_;
+  canvas::kernels::PaintAlpha settledAlpha_;
   // The kept count of transparent pixels in pixels_; kept only while a coverage listener is
   // subscribed, recounted once when one appears.
   std::int64_t transparent_ = 0;

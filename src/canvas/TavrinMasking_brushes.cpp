@@ -20,9 +20,16 @@ kernels::PixelColor bytesOf(eng::Color32 c) {
 
 void TavrinMasking::DrawCircle(int x, int y) {
   const kernels::Count count = countMode();
-  const std::int64_t delta = kernels::stampCircle(buffers(), circle_, x, y, brushAlpha(), count);
+  const kernels::PaintAlpha alpha = brushAlpha();
+  const bool same =
+      settled_ && settledAlpha_.fromClear == alpha.fromClear && settledAlpha_.value == alpha.value;
+  const std::int64_t delta =
+      kernels::stampCircle(buffers(), circle_, x, y, alpha, count, same ? &settledDisc_ : nullptr);
   const int r = circle_.radius();
   changed(delta, static_cast<std::int64_t>(y) - r, static_cast<std::int64_t>(y) + r);
+  settled_ = true;
+  settledDisc_ = {x, y};
+  settledAlpha_ = alpha;
   CheckAlphaPrecentage();
 }
 

@@ -29,17 +29,16 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
     return false;
   }
   drawingTexture->loadRawData(picture.rgba.data(), picture.rgba.size());
+  settled_ = false;  // what a reveal writes has changed
   clearPixels_ = drawingTexture->image().rgba;
-  clearAlpha_.resize(clearPixels_.size() / 4);
-  kernels::copyAlphaPlane(clearPixels_.data(), clearPixels_.size(), clearAlpha_.data());
   clearTransparent_ = kernels::countTransparent(clearPixels_.data(), clearPixels_.size());
   return true;
 }
 
 void TavrinMasking::dropClearImage() {
+  settled_ = false;
   usingClearingImage = false;
   std::vector<std::uint8_t>().swap(clearPixels_);
-  std::vector<std::uint8_t>().swap(clearAlpha_);
   clearTransparent_ = 0;
 }
 

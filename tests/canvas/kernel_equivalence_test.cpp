@@ -34,18 +34,11 @@ std::vector<std::uint8_t> randomBytes(std::mt19937& rng, std::size_t n, int zero
 struct Pair {
   literal::Canvas slow;
   std::vector<std::uint8_t> fast;
-  std::vector<std::uint8_t> clearAlpha;
   CircleFootprint circle;
 
   CanvasBuffers view() {
-    clearAlpha.resize(slow.clearPixels.size() / 4);
-    copyAlphaPlane(slow.clearPixels.data(), slow.clearPixels.size(), clearAlpha.data());
-    const bool clear = slow.hasClearImage();
-    return {slow.texWidth,
-            slow.texHeight,
-            fast.data(),
-            clear ? slow.clearPixels.data() : nullptr,
-            clear ? clearAlpha.data() : nullptr,
+    return {slow.texWidth, slow.texHeight, fast.data(),
+            slow.hasClearImage() ? slow.clearPixels.data() : nullptr,
             slow.lockMaskPixels.empty() ? nullptr : slow.lockMaskPixels.data()};
   }
   std::int64_t transparentNow() const { return countTransparent(fast.data(), fast.size()); }
@@ -108,12 +101,43 @@ TEST(CircleStampKernel, SkippingTheCountPaintsTheSameBytes) {
   EXPECT_EQ(p.fast, counted);
 }
 
+TEST(CircleStampKernel, SkippingTheSettledDiscOfAStrokeChangesNothing) {
+  std::mt19937 rng(18);
+  for (const auto& size : kSizes) {
+    for (int trial = 0; trial < 20; ++trial) {
+      Pair p = randomCanvas(rng, size[0], size[1], trial % 2 == 0);
+      const int radius = 1 + static_cast<int>(rng() % 20);
+      p.slow.SetBrushSize(radius);
+      p.circle.setRadius(radius);
+      p.slow.paintAlpha = trial % 3 == 0 ? 255 : static_cast<std::uint8_t>(rng() % 256);
+      // A stroke: each stamp a few pixels from the last, sometimes far, sometimes the same.
+      int x = static_cast<int>(rng() % (size[0] + 20)) - 10;
+      int y = static_cast<int>(rng() % (size[1] + 20)) - 10;
+      SettledDisc last{};
+      bool first = true;
+      for (int k = 0; k < 12; ++k) {
+        const int jump = k % 5 == 4 ? 3 * radius : 4;
+        x += static_cast<int>(rng() % (2 * jump + 1)) - jump;
+        y += static_cast<int>(rng() % (2 * jump + 1)) - jump;
+        const std::int64_t before = p.transparentNow();
+        p.slow.DrawCircle(x, y);
+        const std::int64_t delta = stampCircle(p.view(), p.circle, x, y, paintFor(p.slow),
+                                               Count::Kept, first ? nullptr : &last);
+        ASSERT_EQ(p.fast, p.slow.pixels) << size[0] << "x" << size[1] << " r" << radius;
+        ASSERT_EQ(before + delta, p.transparentNow());
+        last = {x, y};
+        first = false;
+      }
+    }
+  }
+}
+
 TEST(CircleStampKernel, RadiusZeroCoversNothing) {
   std::vector<std::uint8_t> px(16 * 16 * 4, 7);
   const std::vector<std::uint8_t> before = px;
   CircleFootprint zero;
   zero.setRadius(0);
-  EXPECT_EQ(stampCircle({16, 16, px.data(), nullptr, nullptr, nullptr}, zero, 8, 8, {false, 0}), 0);
+  EXPECT_EQ(stampCircle({16, 16, px.data(), nullptr, nullptr}, zero, 8, 8, {false, 0}), 0);
   EXPECT_EQ(px, before);
 }
 
@@ -239,7 +263,7 @@ TEST(TransparentCountKernel, MatchesTheByteByByteCount) {
 
 TEST(PixelOpsKernel, PointsWriteFourBytesOnlyInsideTheBuffer) {
   std::vector<std::uint8_t> px(4 * 4 * 4, 1);
-  const CanvasBuffers view{4, 4, px.data(), nullptr, nullptr, nullptr};
+  const CanvasBuffers view{4, 4, px.data(), nullptr, nullptr};
   const PixelColor c{10, 20, 30, 0};
   EXPECT_EQ(writePixel(view, 1, 2, c), 1);
   EXPECT_EQ(std::vector<std::uint8_t>(px.begin() + 36, px.begin() + 40),
@@ -256,13 +280,10 @@ TEST(PixelOpsKernel, PointsWriteFourBytesOnlyInsideTheBuffer) {
   EXPECT_EQ(px[4], 0);
 }
 
-TEST(PixelOpsKernel, FillAlphaZeroAndAlphaPlaneCoverEveryPixel) {
+TEST(PixelOpsKernel, FillAndAlphaZeroCoverEveryPixel) {
   std::mt19937 rng(17);
   std::vector<std::uint8_t> px = randomBytes(rng, 37 * 4, 10);
   const std::vector<std::uint8_t> before = px;
-  std::vector<std::uint8_t> plane(37);
-  copyAlphaPlane(px.data(), px.size(), plane.data());
-  for (std::size_t i = 0; i < plane.size(); ++i) EXPECT_EQ(plane[i], px[4 * i + 3]);
   zeroAlpha(px.data(), px.size());
   for (std::size_t i = 0; i < px.size(); ++i) EXPECT_EQ(px[i], i % 4 == 3 ? 0 : before[i]);
   fillPixels(px.data(), px.size(), PixelColor{1, 2, 3, 4});

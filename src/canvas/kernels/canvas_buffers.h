@@ -3,8 +3,6 @@
 //
 // Layout (shared by all three buffers): 4 bytes per pixel, red, green, blue, alpha; `width`
 // pixels per row, `height` rows, row 0 first; pixel (x, y) starts at byte 4 * (x + y * width).
-// The round brush reads the picture's alpha from `clearAlpha`, a plane of width * height bytes
-// (copyAlphaPlane() makes it), a quarter of the memory traffic of reading it from `clearPixels`.
 // The kernels never allocate and never write outside the buffers; they change only what their
 // comment says and return how many pixels became transparent (alpha 0) minus how many stopped
 // being transparent, so the canvas can keep its coverage count without rescanning.
@@ -18,14 +16,13 @@ struct CanvasBuffers {
   int height = 0;
   std::uint8_t* pixels = nullptr;             // the working buffer the brushes paint
   const std::uint8_t* clearPixels = nullptr;  // the picture being revealed; null when there is none
-  const std::uint8_t* clearAlpha = nullptr;   // its alpha alone, one byte per pixel (see below)
   const std::uint8_t* lockMask = nullptr;  // first byte 1 = the image brush may paint; may be null
 };
 
 // What a brush writes into the alpha byte of the pixels it covers.
 struct PaintAlpha {
   // true: the alpha of the clear picture at the same pixel (reveal). When the canvas has no clear
-  // picture (null clearAlpha / clearPixels), `value` is written instead.
+  // picture (null clearPixels), `value` is written instead.
   bool fromClear = false;
   std::uint8_t value = 0;
 };

@@ -15,40 +15,56 @@ using namespace detail;
 void CircleFootprint::setRadius(int radius) {
   radius_ = std::clamp(radius, 0, kMaxBrushRadius);
   const std::int64_t rr = static_cast<std::int64_t>(radius_) * radius_;
-  for (int t = 0; t <= radius_; ++t) {
-    const std::int64_t v = rr - static_cast<std::int64_t>(t) * t;
+  for (int k = 0; k < 2 * radius_; ++k) {
+    const std::int64_t ty = k - radius_;
+    const std::int64_t v = rr - ty * ty;
     auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
     while (w * w > v) --w;
     while ((w + 1) * (w + 1) <= v) ++w;
-    halfWidth_[static_cast<unsigned>(t)] = static_cast<std::int16_t>(w);
+    first_[static_cast<unsigned>(k)] = static_cast<std::int16_t>(-w);
+    last_[static_cast<unsigned>(k)] =
+        static_cast<std::int16_t>(std::min<std::int64_t>(w, radius_ - 1));
   }
 }
 
 namespace {
 
-// Calls run(row, firstColumn, count) for each row of the disc clipped to the canvas.
+// Calls run(row, firstColumn, count) for each run of the disc clipped to the canvas, leaving
+// out what lies inside the settled disc (which splits a row into at most two runs).
 template <class Run>
 CANVAS_INLINE void forEachRun(const CanvasBuffers& canvas, const CircleFootprint& brush, int x,
-                              int y, Run&& run) {
-  const std::int64_t r = brush.radius();
-  if (r <= 0 || canvas.width <= 0 || canvas.height <= 0) return;
+                              int y, const SettledDisc* settled, Run&& run) {
+  const int r = brush.radius();
+  const int width = canvas.width, height = canvas.height;
+  if (r <= 0 || width <= 0 || height <= 0) return;
+  // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
   const std::int64_t cx = x, cy = y;
-  const std::int64_t tyBegin = std::max(-r, -cy);
-  const std::int64_t tyEnd = std::min(r - 1, canvas.height - 1 - cy);
-  const std::int64_t txMin = -cx, txMax = canvas.width - 1 - cx;
-  for (std::int64_t ty = tyBegin; ty <= tyEnd; ++ty) {
-    const std::int64_t w = brush.halfWidth(static_cast<int>(ty < 0 ? -ty : ty));
-    const std::int64_t first = std::max(-w, txMin);
-    const std::int64_t last = std::min({w, r - 1, txMax});
+  if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return;
+  const bool skipping =
+      settled != nullptr && std::abs(settled->x - cx) < 2 * r && std::abs(settled->y - cy) < 2 * r;
+  const int sx = skipping ? settled->x : 0, sy = skipping ? settled->y : 0;
+  const int rowBegin = std::max(y - r, 0), rowEnd = std::min(y + r, height);
+  for (int row = rowBegin; row < rowEnd; ++row) {
+    const int k = row - y + r;
+    const int first = std::max(x + brush.rowFirst(k), 0);
+    const int last = std::min(x + brush.rowLast(k), width - 1);
     if (first > last) continue;
-    run(static_cast<int>(cy + ty), static_cast<int>(cx + first),
-        static_cast<int>(last - first + 1));
+    const int ks = row - sy + r;
+    if (skipping && ks >= 0 && ks < 2 * r) {
+      const int skipFirst = sx + brush.rowFirst(ks), skipLast = sx + brush.rowLast(ks);
+      if (skipLast >= first && skipFirst <= last) {
+        if (first < skipFirst) run(row, first, skipFirst - first);
+        if (skipLast < last) run(row, skipLast + 1, last - skipLast);
+        continue;
+      }
+    }
+    run(row, first, last - first + 1);
   }
 }
 
 // Paints the runs of a stamp, V being the widest vector. kReveal: the alpha comes from the clear
-// picture's alpha plane; otherwise it is the constant `alphaBits` (alpha << 24). The accumulators
-// collect -1 for each pixel that was transparent and +1 for each that is transparent afterwards.
+// picture; otherwise it is the constant `alphaBits` (alpha << 24). The accumulators collect -1
+// for each pixel that was transparent and +1 for each that is transparent afterwards.
 template <class V, bool kReveal, bool kCount>
 class RunPainter {
  public:
@@ -66,7 +82,7 @@ class RunPainter {
       paintVectors<U32x2>(p, c, n, acc2_);
     } else if (n == 1) {
       const std::uint32_t old = loadPixel(p);
-      const std::uint32_t alpha = kReveal ? static_cast<std::uint32_t>(*c) << 24 : alphaBits_;
+      const std::uint32_t alpha = kReveal ? loadPixel(c) & kAlphaBits : alphaBits_;
       storePixel(p, (old & kColorBits) | alpha);
       if constexpr (kCount) {
         single_ -= (old & kAlphaBits) == 0;
@@ -88,10 +104,10 @@ class RunPainter {
     constexpr int kW = kLanes<W>;
     const int last = n - kW;
     const W tailOld = loadPixels<W>(p + 4 * last);
-    const W tailClear = kReveal ? loadAlphaBits<W>(c + last) : W{};
+    const W tailClear = kReveal ? loadPixels<W>(c + 4 * last) & kAlphaBits : W{};
     int i = 0;
     for (; i < last; i += kW) {
-      const W clear = kReveal ? loadAlphaBits<W>(c + i) : W{};
+      const W clear = kReveal ? loadPixels<W>(c + 4 * i) & kAlphaBits : W{};
       chunk<W>(p + 4 * i, loadPixels<W>(p + 4 * i), clear, ~MaskOf<W>{}, acc);
     }
     chunk<W>(p + 4 * last, tailOld, tailClear, lanesFrom<W>(i - last), acc);
@@ -118,46 +134,49 @@ class RunPainter {
 
 template <class V, bool kReveal, bool kCount>
 CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFootprint& brush,
-                                     int x, int y, std::uint32_t alphaBits) {
+                                     int x, int y, std::uint32_t alphaBits,
+                                     const SettledDisc* settled) {
   RunPainter<V, kReveal, kCount> painter(alphaBits);
   const auto width = static_cast<std::size_t>(canvas.width);
   forEachRun(
-      canvas, brush, x, y, [&](int row, int first, int n) __attribute__((always_inline)) {
+      canvas, brush, x, y, settled, [&](int row, int first, int n) __attribute__((always_inline)) {
         const std::size_t at =
             static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first);
-        painter.paint(canvas.pixels + 4 * at, kReveal ? canvas.clearAlpha + at : nullptr, n);
+        painter.paint(canvas.pixels + 4 * at, kReveal ? canvas.clearPixels + 4 * at : nullptr, n);
       });
   return kCount ? painter.delta() : 0;
 }
 
 template <class V>
 CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFootprint& brush,
-                                     int x, int y, PaintAlpha alpha, Count count) {
-  const bool reveal = alpha.fromClear && canvas.clearAlpha != nullptr;
+                                     int x, int y, PaintAlpha alpha, Count count,
+                                     const SettledDisc* settled) {
+  const bool reveal = alpha.fromClear && canvas.clearPixels != nullptr;
   const std::uint32_t alphaBits = static_cast<std::uint32_t>(alpha.value) << 24;
   if (count == Count::Kept) {
-    return reveal ? paintDisc<V, true, true>(canvas, brush, x, y, alphaBits)
-                  : paintDisc<V, false, true>(canvas, brush, x, y, alphaBits);
+    return reveal ? paintDisc<V, true, true>(canvas, brush, x, y, alphaBits, settled)
+                  : paintDisc<V, false, true>(canvas, brush, x, y, alphaBits, settled);
   }
-  return reveal ? paintDisc<V, true, false>(canvas, brush, x, y, alphaBits)
-                : paintDisc<V, false, false>(canvas, brush, x, y, alphaBits);
+  return reveal ? paintDisc<V, true, false>(canvas, brush, x, y, alphaBits, settled)
+                : paintDisc<V, false, false>(canvas, brush, x, y, alphaBits, settled);
 }
 
 #ifdef CANVAS_AVX2_PATH
 CANVAS_TARGET_AVX2 std::int64_t stampAvx2(const CanvasBuffers& canvas, const CircleFootprint& brush,
-                                          int x, int y, PaintAlpha alpha, Count count) {
-  return stampWith<U32x8>(canvas, brush, x, y, alpha, count);
+                                          int x, int y, PaintAlpha alpha, Count count,
+                                          const SettledDisc* settled) {
+  return stampWith<U32x8>(canvas, brush, x, y, alpha, count, settled);
 }
 #endif
 
 }  // namespace
 
 std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
-                         PaintAlpha alpha, Count count) {
+                         PaintAlpha alpha, Count count, const SettledDisc* settled) {
 #ifdef CANVAS_AVX2_PATH
-  if (cpuHasAvx2()) return stampAvx2(canvas, brush, x, y, alpha, count);
+  if (cpuHasAvx2()) return stampAvx2(canvas, brush, x, y, alpha, count, settled);
 #endif
-  return stampWith<U32x4>(canvas, brush, x, y, alpha, count);
+  return stampWith<U32x4>(canvas, brush, x, y, alpha, count, settled);
 }
 
 std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
@@ -167,7 +186,7 @@ std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& bru
   std::uint32_t fill;
   const std::uint8_t fillBytes[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
   std::memcpy(&fill, fillBytes, 4);
-  forEachRun(canvas, brush, x, y, [&](int row, int first, int n) {
+  forEachRun(canvas, brush, x, y, nullptr, [&](int row, int first, int n) {
     const std::size_t offset =
         static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(first) * 4;
     std::uint8_t* p = canvas.pixels + offset;

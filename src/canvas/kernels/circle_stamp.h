@@ -19,22 +19,33 @@ class CircleFootprint {
   // Radius in pixels, clamped to 0..kMaxBrushRadius; radius 0 covers nothing.
   void setRadius(int radius);
   int radius() const { return radius_; }
-  // w for row |ty| (0 <= absTy <= radius).
-  int halfWidth(int absTy) const { return halfWidth_[static_cast<unsigned>(absTy)]; }
+  // The first and last tx of row ty, for k = ty + radius (0 <= k < 2 * radius).
+  int rowFirst(int k) const { return first_[static_cast<unsigned>(k)]; }
+  int rowLast(int k) const { return last_[static_cast<unsigned>(k)]; }
 
  private:
   int radius_ = 0;
-  std::array<std::int16_t, kMaxBrushRadius + 1> halfWidth_{};
+  std::array<std::int16_t, 2 * kMaxBrushRadius> first_{};
+  std::array<std::int16_t, 2 * kMaxBrushRadius> last_{};
 };
 
 // Whether a stamp keeps the canvas's transparent-pixel count up to date.
 enum class Count { Kept, Skipped };
 
+// The centre of a disc of the same brush whose pixels (inside the canvas) all hold what the next
+// stamp would write there, typically the stamp just before it in a stroke.
+struct SettledDisc {
+  int x = 0;
+  int y = 0;
+};
+
 // One round stamp centred on pixel (x, y): every covered pixel inside the canvas gets the alpha
-// `alpha` names; colour bytes never change. Returns the change in transparent pixels
+// `alpha` names; colour bytes never change. Pixels inside `settled` are skipped, which leaves
+// the same bytes, since they already hold them. Returns the change in transparent pixels
 // (0 with Count::Skipped).
 std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
-                         PaintAlpha alpha, Count count = Count::Kept);
+                         PaintAlpha alpha, Count count = Count::Kept,
+                         const SettledDisc* settled = nullptr);
 
 // The same disc restores all four bytes of every covered pixel from the clear picture, or writes
 // `fallback` where the canvas has none. Returns the change in transparent pixels.

@@ -31,11 +31,6 @@ void zeroAlpha(std::uint8_t* pixels, std::size_t byteLength) {
     storePixel(pixels + 4 * i, loadPixel(pixels + 4 * i) & kColorBits);
 }
 
-void copyAlphaPlane(const std::uint8_t* pixels, std::size_t byteLength, std::uint8_t* plane) {
-  const std::size_t n = byteLength / 4;
-  for (std::size_t i = 0; i < n; ++i) plane[i] = pixels[4 * i + 3];
-}
-
 std::int64_t writePixel(const CanvasBuffers& canvas, int x, int y, PixelColor color) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return 0;
   const std::int64_t index = (static_cast<std::int64_t>(y) * canvas.width + x) * 4;

@@ -14,9 +14,6 @@ void fillPixels(std::uint8_t* pixels, std::size_t byteLength, PixelColor color);
 // Every whole pixel's alpha becomes 0; colour bytes are kept.
 void zeroAlpha(std::uint8_t* pixels, std::size_t byteLength);
 
-// plane[i] = alpha of pixel i, for the byteLength / 4 whole pixels (the plane's length).
-void copyAlphaPlane(const std::uint8_t* pixels, std::size_t byteLength, std::uint8_t* plane);
-
 // Writes the four bytes of `color` into pixel (x, y); a position outside the canvas is ignored.
 // Returns the change in transparent pixels.
 std::int64_t writePixel(const CanvasBuffers& canvas, int x, int y, PixelColor color);

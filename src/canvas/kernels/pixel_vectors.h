@@ -66,32 +66,6 @@ CANVAS_INLINE V splat(std::uint32_t x) {
   return V{} + x;
 }
 
-// kLanes<V> bytes of an alpha plane, each moved to the alpha position of its pixel's lane.
-using U8x8 = std::uint8_t __attribute__((vector_size(8)));
-using U8x4 = std::uint8_t __attribute__((vector_size(4)));
-using U8x2 = std::uint8_t __attribute__((vector_size(2)));
-template <int kN>
-struct ByteVector;
-template <>
-struct ByteVector<8> {
-  using Type = U8x8;
-};
-template <>
-struct ByteVector<4> {
-  using Type = U8x4;
-};
-template <>
-struct ByteVector<2> {
-  using Type = U8x2;
-};
-
-template <class V>
-CANVAS_INLINE V loadAlphaBits(const std::uint8_t* a) {
-  typename ByteVector<kLanes<V>>::Type b;
-  std::memcpy(&b, a, sizeof b);
-  return __builtin_convertvector(b, V) << 24;
-}
-
 CANVAS_INLINE std::uint32_t loadPixel(const std::uint8_t* p) {
   std::uint32_t v;
   std::memcpy(&v, p, 4);
