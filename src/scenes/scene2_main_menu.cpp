@@ -65,14 +65,15 @@ void buildMainMenu(eng::Engine& engine) {
                                    {230, 94}, [ui] { ui->PlayButton(); });
   addPulse(play.gameObject());
 
-  const float rowY = safe::kBottom + 250;
+  // The row stands between Play and the shelf of bottles in the background.
+  const float rowY = -200;
   eng::UIButton& settingsButton =
-      kit.button(canvas, "SettingsButton", "ui/buttons/settings", {0.5f, 0}, {-130, rowY}, {80, 83},
-                 [ui] { ui->Setting_Button(); });
+      kit.button(canvas, "SettingsButton", "ui/buttons/settings", {0.5f, 0.5f}, {-130, rowY},
+                 {80, 83}, [ui] { ui->Setting_Button(); });
   eng::UIButton& privacyButton =
-      kit.button(canvas, "PrivacyButton", "ui/buttons/privacy", {0.5f, 0}, {0, rowY}, {80, 83},
+      kit.button(canvas, "PrivacyButton", "ui/buttons/privacy", {0.5f, 0.5f}, {0, rowY}, {80, 83},
                  [ui] { ui->PrivacyPolicy(); });
-  eng::UIButton& rateButton = kit.button(canvas, "RateButton", "ui/buttons/rate", {0.5f, 0},
+  eng::UIButton& rateButton = kit.button(canvas, "RateButton", "ui/buttons/rate", {0.5f, 0.5f},
                                          {130, rowY}, {80, 83}, [ui] { ui->RateUs(); });
 
   eng::GameObject& popups = addUiCanvas(engine, "PopupCanvas", 100);

@@ -171,8 +171,8 @@ PhotoCorner addPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::GameObje
                                    {0, ScreenshotController::kNoticeHiddenY}, {320, 75});
   notice.pivot = {0.5f, 1};
   notice.raycastTarget = false;
-  kit.text(notice.gameObject(), "SavedLabel", "Saved to your gallery", {0.5f, 0.5f}, {22, 0},
-           {250, 50}, 26, theme::kWhite)
+  kit.text(notice.gameObject(), "SavedLabel", "Saved to your gallery", {0.5f, 0.5f}, {24, 0},
+           {270, 50}, 22, theme::kWhite)
       .bold = true;
 
   eng::UIImage& flash =
@@ -220,8 +220,8 @@ void buildHandOverview(eng::Engine& engine) {
   eng::UIImage& bar =
       kit.image(canvas, "Bar", "ui/panels/notice", {0.5f, 1}, {40, -(safe::kTop + 44)}, {360, 84});
   bar.raycastTarget = false;
-  kit.text(bar.gameObject(), "BarText", "Tap a finger to do its nail", {0.5f, 0.5f}, {24, 0},
-           {280, 60}, 24, theme::kWhite)
+  kit.text(bar.gameObject(), "BarText", "Tap a finger to begin", {0.5f, 0.5f}, {24, 0}, {300, 60},
+           22, theme::kWhite)
       .bold = true;
 
   Hand_working& navigation = engine.createObject("Hand_working").addComponent<Hand_working>();

@@ -1,18 +1,6 @@
 #include "scenes/scene_fixture.h"
 
-#include "scenes/scene_builders.h"
-
 namespace scenes_test {
-
-void registerFirstFiveScenes(eng::Engine& engine) {
-  engine.registerScene(0, content::buildFirstScreen);
-  engine.registerScene(1, content::buildLoadingScreen);
-  engine.registerScene(2, content::buildMainMenu);
-  engine.registerScene(3, content::buildHandSelection);
-  engine.registerScene(4, content::buildHandOverview);
-  engine.registerScene(5, [](eng::Engine& e) { e.createObject("finger scene"); });
-  engine.registerScene(6, [](eng::Engine& e) { e.createObject("finger visit"); });
-}
 
 void Game::launch(int screenWidth, int screenHeight) {
   input_.reset();

@@ -12,6 +12,7 @@
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
+#include "scenes/first_scenes.h"
 
 namespace scenes_test {
 
@@ -19,9 +20,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A 9:19.5 phone, the tallest shape the layout is made for.
 constexpr int kTallWidth = 1080;
 constexpr int kTallHeight = 2340;
-
-// Registers scenes 0 to 4 and the stand-ins for 5 and 6.
-void registerFirstFiveScenes(eng::Engine& engine);
 
 class Game {
  public:

@@ -1,0 +1,120 @@
+#include "game_sdl/game_window.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "platform/render/png_codec.h"
+#include "scenes/first_scenes.h"
+
+namespace game_sdl_test {
+
+namespace {
+
+// One window for the whole binary: opening one costs a fifth of a second.
+class WindowEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { window.reset(); }
+  std::shared_ptr<eng::sdl::SdlWindow> window;
+  bool tried = false;
+};
+
+WindowEnvironment* environment() {
+  static WindowEnvironment* env =
+      static_cast<WindowEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowEnvironment));
+  return env;
+}
+
+// Registered before the tests run, so the window closes before the program ends.
+[[maybe_unused]] const WindowEnvironment* const kRegistered = environment();
+
+std::shared_ptr<eng::sdl::SdlWindow> sharedWindow() {
+  WindowEnvironment* env = environment();
+  if (!env->tried) {
+    env->tried = true;
+    eng::sdl::WindowOptions o;
+    o.width = kWindowWidth;
+    o.height = kWindowHeight;
+    o.vsync = false;
+    env->window = eng::sdl::SdlWindow::open(o);
+  }
+  return env->window;
+}
+
+}  // namespace
+
+void GameWindow::SetUp() {
+  const char* dir = std::getenv("SALON_SCREENSHOT_DIR");
+  shots_ = dir != nullptr && *dir ? std::filesystem::path(dir) : dir_ / "screenshots";
+  std::error_code ec;
+  std::filesystem::create_directories(shots_, ec);
+  launch();
+}
+
+void GameWindow::TearDown() {
+  input_.reset();
+  engine_.reset();
+}
+
+void GameWindow::launch(int scene) {
+  input_.reset();
+  engine_.reset();
+  std::shared_ptr<eng::sdl::SdlWindow> window = sharedWindow();
+  ASSERT_TRUE(window) << "no off-screen GLES 3 window";
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  engine_ = std::make_unique<eng::Engine>(
+      std::make_unique<eng::sdl::SdlBackend>(window),
+      eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(dir_ / "settings.txt")));
+  input_ = std::make_unique<eng::InputScript>(*engine_);
+  scenes_test::registerFirstFiveScenes(*engine_);
+  engine_->startScene(scene);
+  engine_->step(kFrame);
+}
+
+void GameWindow::frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->step(kFrame);
+}
+
+bool GameWindow::runUntilScene(int scene, int limit) {
+  for (int i = 0; i < limit && engine_->currentScene() != scene; ++i) engine_->step(kFrame);
+  return engine_->currentScene() == scene;
+}
+
+eng::GameObject* GameWindow::object(const std::string& name) const {
+  eng::GameObject* found = nullptr;
+  for (eng::GameObject* o : engine_->objects()) {
+    if (o->name() == name) found = o;
+  }
+  return found;
+}
+
+bool GameWindow::shown(const std::string& name) const {
+  const eng::GameObject* o = object(name);
+  return o != nullptr && o->activeInHierarchy();
+}
+
+void GameWindow::tap(const std::string& name) {
+  const eng::GameObject* o = object(name);
+  ASSERT_NE(o, nullptr) << "no object " << name;
+  eng::Vec2 at;
+  ASSERT_TRUE(input_->screenPointOf(*o, at)) << name << " is not on screen";
+  input_->tap(at);
+}
+
+void GameWindow::screenshot(const std::string& name) {
+  const eng::Image image = engine_->captureScreen();
+  ASSERT_EQ(image.width, engine_->screenWidth()) << name;
+  ASSERT_EQ(image.height, engine_->screenHeight()) << name;
+  // A drawn scene has art all over it; an empty or failed frame is one or two colours.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < image.height; y += 7) {
+    for (int x = 0; x < image.width; x += 7) {
+      const eng::Color32 c = image.pixel(x, y);
+      colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 |
+                     c.b);
+    }
+  }
+  EXPECT_GT(colours.size(), 40u) << name << " looks empty";
+  EXPECT_TRUE(eng::writePngFile(image, shots_ / (name + ".png"))) << name;
+}
+
+}  // namespace game_sdl_test

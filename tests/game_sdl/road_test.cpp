@@ -1,0 +1,116 @@
+// The road of one hand through the real scenes in an off-screen window, played only by touches
+// at the screen positions of named objects: launch, the main menu's first-launch consent and
+// privacy, the settings popup with music turned off (and on again after a restart), Play, the
+// loading screen, the carousel turned once, the front hand, the loading screen with its
+// interstitial, and the hand overview in the chosen hand's tone. A screenshot at each step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game_sdl/game_window.h"
+#include "scenes/hand_look.h"
+#include "shell/BgSoundController.h"
+#include "shell/LoadingScreen.h"
+
+namespace game_sdl_test {
+namespace {
+
+constexpr int kFirstScreen = 0, kLoading = 1, kMainMenu = 2, kHandSelection = 3, kHandOverview = 4;
+
+class Road : public GameWindow {
+ protected:
+  float musicVolume() const {
+    const BgSoundController* music = BgSoundController::Instance();
+    return music != nullptr && music->audioSource != nullptr ? music->audioSource->volume : -1;
+  }
+  int interstitials() {
+    const auto& calls = ads().calls();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), "showInterstitial"));
+  }
+  // Opens the main menu's settings popup, taps the music row and closes the popup again.
+  void toggleMusic(const std::string& shot) {
+    tap("SettingsButton");
+    ASSERT_TRUE(shown("SettingsPopup"));
+    tap("musicToggle");
+    frames(15);  // the knob slides for 0.2 s
+    if (!shot.empty()) screenshot(shot);
+    tap("CloseButton");
+    ASSERT_FALSE(shown("SettingsPopup"));
+  }
+};
+
+TEST_F(Road, FromLaunchToTheHandOverviewByTouchesWithTheMusicSettingKeptAcrossARestart) {
+  // Launch: the first screen fills its bar and opens the main menu by itself.
+  frames(60);
+  screenshot("0_first_screen");
+  ASSERT_TRUE(runUntilScene(kMainMenu, 200));
+  frames(2);
+
+  // First launch: the consent panel over the privacy popup.
+  ASSERT_TRUE(shown("ConsentPanel"));
+  ASSERT_TRUE(shown("PrivacyPopup"));
+  screenshot("2_main_menu_first_launch");
+  tap("Accept");
+  EXPECT_EQ(settings().getInt("ConsentSet"), 1);
+  tap("PrivacyOk");
+  EXPECT_FALSE(shown("ConsentPanel"));
+  EXPECT_FALSE(shown("PrivacyPopup"));
+  frames(30);
+  screenshot("2_main_menu");
+
+  // Music off in the settings popup.
+  EXPECT_FLOAT_EQ(musicVolume(), 1);
+  toggleMusic("2_settings_music_off");
+  EXPECT_EQ(settings().getString("music_on"), "off");
+  EXPECT_FLOAT_EQ(musicVolume(), 0);
+
+  // A restart keeps it off; on again, and it stays on.
+  launch();
+  ASSERT_TRUE(runUntilScene(kMainMenu, 200));
+  frames(2);
+  EXPECT_FALSE(shown("ConsentPanel"));
+  EXPECT_FALSE(shown("PrivacyPopup"));
+  EXPECT_FLOAT_EQ(musicVolume(), 0);
+  toggleMusic("");
+  EXPECT_EQ(settings().getString("music_on"), "on");
+  frames(1);
+  EXPECT_FLOAT_EQ(musicVolume(), 1);
+  EXPECT_TRUE(BgSoundController::Instance()->audioSource->isPlaying());
+
+  // Play: the loading screen without an advert, then the hand selection.
+  tap("PlayButton");
+  ASSERT_TRUE(runUntilScene(kLoading, 120));
+  frames(40);
+  EXPECT_TRUE(shown("LoadingText"));
+  EXPECT_FALSE(shown("AdsLoadingText"));
+  screenshot("1_loading");
+  ASSERT_TRUE(runUntilScene(kHandSelection, 200));
+  EXPECT_EQ(interstitials(), 0);
+  frames(20);
+  screenshot("3_hand_selection");
+
+  // Turn the carousel once: the medium hand comes to the front; touch it.
+  tap("left_Btn");
+  frames(20);
+  screenshot("3_hand_selection_turned");
+  tap("Obj1");
+  EXPECT_EQ(content::HandLook::chosen, content::SkinTone::Medium);
+
+  // The loading screen asks for its interstitial half way, then opens the hand's overview.
+  ASSERT_TRUE(runUntilScene(kLoading, 60));
+  EXPECT_EQ(LoadingScreen::loadlevelindex, kHandOverview);
+  EXPECT_TRUE(shown("AdsLoadingText"));
+  frames(100);
+  EXPECT_EQ(interstitials(), 1);
+  screenshot("1_loading_with_advert");
+  ASSERT_TRUE(runUntilScene(kHandOverview, 120));
+  frames(10);
+  EXPECT_EQ(object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name, "hands/hand_medium");
+  screenshot("4_hand_overview");
+  EXPECT_NE(engine().currentScene(), kFirstScreen);
+}
+
+}  // namespace
+}  // namespace game_sdl_test
