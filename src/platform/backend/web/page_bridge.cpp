@@ -19,28 +19,42 @@ EM_JS(void, salon_js_canvas_box, (const char* selector, double* out), {
 });
 
 EM_JS(void, salon_js_install_audio_unlock, (), {
-  var resume = function() {
-    if (typeof AL === "undefined") return;
+  // While a resume asked inside a user activation is under way, the page's input waits (at most
+  // the time below), so the sound of the touch that unlocks audio starts on a running output.
+  var unlock = Module["salonAudioUnlock"] = {"since": -1, "limitMs": 500};
+  var contexts = function() {
+    var out = [];
+    if (typeof AL === "undefined") return out;
     for (var id in AL.contexts) {
       var ctx = AL.contexts[id] && AL.contexts[id].audioCtx;
-      if (ctx && ctx.state !== "running" && ctx.state !== "closed") ctx.resume();
+      if (ctx) out.push(ctx);
     }
+    return out;
+  };
+  var resume = function(e) {
+    var activation = navigator.userActivation ? navigator.userActivation.isActive
+                                              : e.type !== "touchstart";
+    contexts().forEach(function(ctx) {
+      if (ctx.state === "running" || ctx.state === "closed") return;
+      ctx.resume();
+      if (activation) unlock["since"] = performance.now();
+    });
   };
   ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(type) {
     window.addEventListener(type, resume, {capture: true, passive: true});
   });
-  document.addEventListener("visibilitychange", function() {
-    if (document.visibilityState === "visible") resume();
+  document.addEventListener("visibilitychange", function(e) {
+    if (document.visibilityState === "visible") resume(e);
   });
+  unlock["starting"] = function() {
+    if (unlock["since"] < 0 || performance.now() - unlock["since"] > unlock["limitMs"]) return false;
+    return contexts().some(function(ctx) { return ctx.state !== "running"; });
+  };
 });
 
-EM_JS(int, salon_js_audio_running, (), {
-  if (typeof AL === "undefined") return 0;
-  for (var id in AL.contexts) {
-    var ctx = AL.contexts[id] && AL.contexts[id].audioCtx;
-    if (ctx && ctx.state === "running") return 1;
-  }
-  return 0;
+EM_JS(int, salon_js_audio_starting, (), {
+  var unlock = Module["salonAudioUnlock"];
+  return unlock && unlock["starting"]() ? 1 : 0;
 });
 
 EM_JS(void, salon_js_install_back_guard, (), {
@@ -180,8 +194,8 @@ CanvasBox canvasBox(std::string_view selector) {
 void installAudioUnlock() {
   salon_js_install_audio_unlock();
 }
-bool audioRunning() {
-  return salon_js_audio_running() != 0;
+bool audioStarting() {
+  return salon_js_audio_starting() != 0;
 }
 void installBackGuard(void (*onBack)()) {
   backHandler = onBack;

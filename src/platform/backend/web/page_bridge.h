@@ -22,10 +22,13 @@ CanvasBox canvasBox(std::string_view selector);
 /// Resumes the audio output whenever it is suspended and the player touches, clicks or presses
 /// a key. Browsers start audio suspended and only let it start inside a user activation; a
 /// touch start is not one (a touch end and a mouse press are), so every one of those events
-/// tries again and the first sound the player causes is heard.
+/// tries again (the engine's own attempt is spent on the first touch start).
 void installAudioUnlock();
-/// True once the audio output runs.
-bool audioRunning();
+/// True while the audio output is starting because of the player's touch, click or key, for at
+/// most half a second. Starting takes a moment (a quarter of a second on a busy machine); a
+/// sound shorter than that, played meanwhile, would end before the output runs and never be
+/// heard, so the page's input waits for it: the sound of the first tap is heard.
+bool audioStarting();
 
 /// Keeps one history entry above the page, so the browser's back button or gesture stays in the
 /// game: going back to the entry below calls `onBack` and the entry is put back on the next user

@@ -195,7 +195,7 @@ void WebBackend::restoreContext() {
 
 void WebBackend::pollEvents(Engine&, Input& input) {
   if (geometryDirty_) updateGeometry();
-  input_.drainInto(input);
+  if (!page::audioStarting()) input_.drainInto(input);
 }
 
 void WebBackend::render(Engine& engine) {

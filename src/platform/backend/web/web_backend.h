@@ -7,7 +7,9 @@
 //   - When the browser takes the WebGL context away nothing is drawn (camera renders come back
 //     empty); when it gives it back the renderer is built again and every texture is uploaded
 //     again from its CPU copy.
-//   - Audio is unlocked by the player's first touch, click or key (see page_bridge.h).
+//   - Audio is unlocked by the player's first touch, click or key; the input of that touch waits
+//     (at most half a second) until the output runs, so the sound it makes is heard (see
+//     page_bridge.h).
 
 #include <memory>
 #include <string>
