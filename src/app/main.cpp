@@ -2,16 +2,21 @@
 // (--headless, the null backend), and can save chosen frames as PNG files:
 //   nailsalon [--headless] [--frames N] [--screenshot-frames N,M,...] [--screenshot-dir DIR]
 // --frames ends the run after N frames stepped at 1/60 s each (headless runs default to 120).
+//   nailsalon --check-content
+// builds every scene on the null backend, runs each for 300 frames and exits with 1 when anything
+// logged a warning or an error (listed on stdout), 0 otherwise.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <string>
 
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
+#include "scenes/check_content.h"
 #include "scenes/scene_builders.h"
 #if SALON_HAVE_SDL
 #include "platform/backend/sdl/desktop_loop.h"
@@ -23,6 +28,7 @@ namespace {
 
 struct Options {
   bool headless = false;
+  bool checkContent = false;
   std::uint64_t frames = 0;
   std::set<std::uint64_t> screenshotFrames;
   std::filesystem::path screenshotDir = ".";
@@ -34,6 +40,8 @@ bool parse(int argc, char** argv, Options& o) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--check-content") {
+      o.checkContent = true;
     } else if (arg == "--frames" && hasValue) {
       o.frames = std::strtoull(argv[++i], nullptr, 10);
     } else if (arg == "--screenshot-frames" && hasValue) {
@@ -81,6 +89,7 @@ int runHeadless(const Options& o) {
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) return 2;
+  if (o.checkContent) return content::checkContent({content::registerGameScenes}, std::cout);
 #if SALON_HAVE_SDL
   if (!o.headless) {
     auto backend = eng::sdl::SdlBackend::create();

@@ -1,7 +1,8 @@
 // Scene 3, the hand selection: three hands on a carousel standing on the stage (the front one
 // large, opaque, touchable and sparkling, the two behind it smaller and half transparent), the
 // two arrows that turn it, and the play scene's settings popup. Touching the front hand records
-// its look and opens its hand overview, fresh, through the loading screen.
+// its look and opens its hand overview through the loading screen: the hand chosen last goes on
+// where it was, another hand starts fresh.
 
 #include <string>
 
@@ -53,8 +54,9 @@ eng::GameObject& addCard(SceneKit& kit, const char* name, SkinTone tone, eng::Ve
   card.addComponent<eng::BoxCollider2D>().size = kCardSize;
   Select_Scene& select = card.addComponent<Select_Scene>();
   select.Scene_lvl = kHandOverviewScene;
-  // Each hand starts fresh: the progress of the hand before does not carry over to it.
-  select.special = true;
+  // Another hand starts fresh; the hand chosen last keeps its progress, so coming back to it
+  // from a finger shows the designs its fingers received.
+  select.special = tone != HandLook::chosen;
   card.addComponent<HandLookPick>().tone = tone;
   return card;
 }

@@ -40,12 +40,13 @@ TEST(HandSelectionScene, TheFrontHandsToneIsTheOneTheHandOverviewDraws) {
   }
 }
 
-TEST(HandSelectionScene, AHandStartsFreshAndItsLevelBeginsAfterTheLoadingScreensAdvert) {
-  Hand_working::counter = 3;  // progress of the hand before
+TEST(HandSelectionScene, AnotherHandStartsFreshAndItsLevelBeginsAfterTheLoadingScreensAdvert) {
+  content::HandLook::chosen = SkinTone::Dark;  // the hand before
+  Hand_working::counter = 3;
   Hand_working::Hand2 = true;
   Game game;
   game.start(kHandSelection);
-  game.tap("Obj2");
+  game.tap("Obj2");  // the light hand
   EXPECT_EQ(Hand_working::counter, 0);
   EXPECT_FALSE(Hand_working::Hand2);
   ASSERT_TRUE(game.runUntilScene(1, 60));
@@ -54,6 +55,17 @@ TEST(HandSelectionScene, AHandStartsFreshAndItsLevelBeginsAfterTheLoadingScreens
   ASSERT_TRUE(game.runUntilScene(kHandOverview));
   const auto& calls = game.ads().calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "showInterstitial"), calls.end());
+}
+
+TEST(HandSelectionScene, TheHandChosenLastGoesOnWhereItWas) {
+  content::HandLook::chosen = SkinTone::Light;
+  Hand_working::counter = 3;
+  Hand_working::Hand2 = true;
+  Game game;
+  game.start(kHandSelection);
+  game.tap("Obj2");
+  EXPECT_EQ(Hand_working::counter, 3);
+  EXPECT_TRUE(Hand_working::Hand2);
 }
 
 }  // namespace
