@@ -5,17 +5,15 @@
 #include <sstream>
 
 #include "scenes/check_content.h"
-#include "scenes/scene_fixture.h"
+#include "scenes/scene_builders.h"
 
 namespace {
 
-TEST(ContentCheck, TheFirstFiveScenesRunCleanForThreeHundredFramesEach) {
-  content::ContentCheck check;
-  check.registerScenes = scenes_test::registerFirstFiveScenes;
-  check.lastScene = 4;
+// What `nailsalon --check-content` runs, so the test suite checks the content on every run.
+TEST(ContentCheck, EveryRegisteredSceneOfTheGameRunsClean) {
   std::ostringstream report;
-  EXPECT_EQ(content::checkContent(check, report), 0) << report.str();
-  EXPECT_EQ(report.str(), "5 scenes checked, 300 frames each: 0 problems\n");
+  EXPECT_EQ(content::checkContent({content::registerGameScenes}, report), 0) << report.str();
+  EXPECT_EQ(report.str(), "7 scenes checked, 300 frames each: 0 problems\n");
 }
 
 TEST(ContentCheck, ReportsEveryWarningAndErrorAndAMissingScene) {
