@@ -1,0 +1,319 @@
+#include "scenes/autoplay.h"
+
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "capture/PhotoAlbum.h"
+#include "platform/engine.h"
+#include "scenes/autoplay_player.h"
+#include "scenes/finger_scene.h"
+
+namespace content {
+
+namespace {
+
+constexpr int kFirstScreen = 0, kLoading = 1, kMainMenu = 2, kHandSelection = 3, kHandOverview = 4,
+              kFingerScene = 5;
+// The colour, pattern and jewel the autoplay picks, and the finger it works on.
+constexpr const char* kFinger = "middle_finger";
+constexpr int kColour = 5;   // blue
+constexpr int kPattern = 2;  // polka
+constexpr int kJewel = 0;    // diamond
+// Redraws of the reference before the autoplay gives up on the variant it wants.
+constexpr int kMaxDraws = 8;
+
+// A checkpoint: its name and the play that reaches it; the play returns why it failed, or "".
+struct Checkpoint {
+  const char* name;
+  std::string (*play)(AutoplayPlayer& p, const AutoplayOptions& o);
+};
+
+std::string need(bool ok, const std::string& why) {
+  return ok ? std::string() : why;
+}
+
+std::string tapOrWhy(AutoplayPlayer& p, const std::string& name) {
+  return need(p.tap(name), name + " is not on screen");
+}
+
+// The front card of the carousel: the one whose collider takes touches.
+std::string frontHand(AutoplayPlayer& p) {
+  for (const char* card : {"Obj1", "Obj2", "Obj3"}) {
+    const eng::GameObject* o = p.find(card);
+    const auto* c = o != nullptr ? o->getComponent<eng::Collider2D>() : nullptr;
+    if (c != nullptr && c->enabled()) return card;
+  }
+  return {};
+}
+
+// The variant the reference card shows, from its picture ("reference/reference_<v>").
+int shownVariant(AutoplayPlayer& p) {
+  const eng::GameObject* card = p.find("ReferenceCard");
+  const auto* sprite = card != nullptr ? card->getComponent<eng::SpriteRenderer>() : nullptr;
+  if (sprite == nullptr || sprite->sprite.name.empty()) return -1;
+  return sprite->sprite.name.back() - '0';
+}
+
+bool pieceCut(AutoplayPlayer& p, const std::string& piece) {
+  const eng::GameObject* o = p.find(piece);
+  return o == nullptr || o->transform().position().y < -8;  // fallen out of view
+}
+
+// Sweeps the held brush's working point across the nail in rows until `done` holds.
+void sweepNail(AutoplayPlayer& p, const std::function<bool()>& done) {
+  const eng::GameObject* nail = p.find("Nail");
+  if (nail == nullptr) return;
+  const eng::Vec3 c = nail->transform().position();
+  const float halfW = finger::kPlateSize.x / 2 - 0.1f, halfH = finger::kPlateSize.y / 2 - 0.1f;
+  constexpr int kRows = 10;
+  for (int pass = 0; pass < 6 && !done(); ++pass) {
+    for (int r = 0; r < kRows && !done(); ++r) {
+      const float y = c.y - halfH + 2 * halfH * static_cast<float>(r) / (kRows - 1);
+      const float x = r % 2 == 0 ? halfW : -halfW;
+      p.dragTo({c.x - x, y, 0}, 0.15f, done);
+      p.dragTo({c.x + x, y, 0}, 0.15f, done);
+    }
+  }
+}
+
+int lastImage(AutoplayPlayer& p) {
+  return p.engine().services().settings->getInt(PhotoAlbum::kCounterKey);
+}
+
+// Photographs what the scene's camera button frames and saves it; the photo lands in the album
+// under the counter's number.
+std::string photoAndSave(AutoplayPlayer& p, const char* cameraButton) {
+  if (!p.waitForShown(cameraButton, 2)) return std::string(cameraButton) + " never showed";
+  if (std::string why = tapOrWhy(p, cameraButton); !why.empty()) return why;
+  if (!p.waitForShown("SharePanel", 1)) return "the share panel did not open";
+  const int number = lastImage(p);
+  p.seconds(0.5f);  // the flash
+  if (std::string why = tapOrWhy(p, "SaveButton"); !why.empty()) return why;
+  const std::string file = PhotoAlbum::fileName(number);
+  eng::Gallery& gallery = *p.engine().services().gallery;
+  if (!p.waitFor([&] { return gallery.exists(PhotoAlbum::kAlbum, file); }, 1))
+    return file + " is not in the album";
+  if (!p.waitFor([&] { return !p.shown("SharePanel"); }, 4)) return "the share panel stayed open";
+  return {};
+}
+
+std::string launch(AutoplayPlayer& p, const AutoplayOptions&) {
+  p.engine().startScene(kFirstScreen);
+  p.frames(30);
+  return need(p.engine().currentScene() == kFirstScreen, "the first screen did not start");
+}
+
+std::string mainMenu(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (!p.waitForScene(kMainMenu, 8)) return "the main menu never opened";
+  p.frames(2);
+  if (p.shown("ConsentPanel") && !p.tap("Accept")) return "Accept is not on screen";
+  if (p.shown("PrivacyPopup") && !p.tap("PrivacyOk")) return "PrivacyOk is not on screen";
+  p.frames(20);
+  return need(!p.shown("ConsentPanel") && !p.shown("PrivacyPopup"), "a first-launch panel stayed");
+}
+
+std::string play(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (std::string why = tapOrWhy(p, "PlayButton"); !why.empty()) return why;
+  if (!p.waitForScene(kLoading, 3)) return "Play did not open the loading screen";
+  p.seconds(1);
+  return {};
+}
+
+std::string handSelection(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (!p.waitForScene(kHandSelection, 6)) return "the loading screen did not open the hands";
+  p.seconds(0.5f);
+  return {};
+}
+
+std::string handOverview(AutoplayPlayer& p, const AutoplayOptions&) {
+  const std::string card = frontHand(p);
+  if (card.empty()) return "no hand in front";
+  if (std::string why = tapOrWhy(p, card); !why.empty()) return why;
+  if (!p.waitForScene(kLoading, 2)) return "the hand did not open the loading screen";
+  if (!p.waitForScene(kHandOverview, 6)) return "the loading screen did not open the hand";
+  p.seconds(1);  // the hand settles (it zooms out when it has been entered before)
+  return {};
+}
+
+std::string fingerScene(AutoplayPlayer& p, const AutoplayOptions& o) {
+  for (int draw = 0; draw < kMaxDraws; ++draw) {
+    if (std::string why = tapOrWhy(p, kFinger); !why.empty()) return why;
+    if (!p.waitForScene(kFingerScene, 2)) return "the finger tap did not open the finger scene";
+    p.frames(1);
+    const int variant = shownVariant(p);
+    if (variant < 0) return "the reference card shows no picture";
+    if (o.variant < 0 || variant == o.variant) return {};
+    if (o.report)
+      *o.report << "autoplay:   reference variant " << variant << " drawn, " << o.variant
+                << " wanted: back to the hand overview for a new draw\n";
+    p.frames(10);
+    p.pressKey(eng::Key::Space);
+    if (!p.waitForScene(kHandOverview, 1)) return "the space key did not open the hand overview";
+    p.seconds(1);
+  }
+  return "variant " + std::to_string(o.variant) + " was not drawn in " + std::to_string(kMaxDraws) +
+         " visits";
+}
+
+std::string intro(AutoplayPlayer& p, const AutoplayOptions&) {
+  return need(p.waitForShown("ClipperHint", 5), "the clipper's hint never showed");
+}
+
+std::string clipped(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (std::string why = tapOrWhy(p, "Nail_icon"); !why.empty()) return why;
+  p.seconds(0.6f);
+  const bool cut = p.shown("Cut");
+  if (!cut && !p.shown("Curve")) return "no nail shape is shown";
+  if (!p.press("Nail_cutter")) return "the clipper is not on screen";
+  const int pieces = cut ? 5 : 4;
+  for (int i = 1; i <= pieces; ++i) {
+    const std::string piece = (cut ? "cutted" : "cut") + std::to_string(i);
+    if (!p.dragToObject(piece)) return piece + " is not shown";
+    if (!p.waitFor([&] { return pieceCut(p, piece); }, 1.5f)) return piece + " did not fall";
+  }
+  p.lift();
+  return need(p.waitForShown("PolishHint", 3), "the polish brush's turn never came");
+}
+
+std::string polished(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (std::string why = tapOrWhy(p, "Paint_brush_icon"); !why.empty()) return why;
+  p.seconds(0.6f);
+  if (!p.press("Paint_brush")) return "the polish brush is not on screen";
+  // A finished polish sends the brush out to the right.
+  const auto slidOut = [&p] {
+    const eng::GameObject* brush = p.find("Paint_brush");
+    return brush == nullptr || brush->transform().position().x > 6;
+  };
+  sweepNail(p, slidOut);
+  p.lift();
+  if (!slidOut()) return "the polish did not complete";
+  return need(p.waitForShown("GlitterHint", 3), "the glitter brush's turn never came");
+}
+
+std::string stickers(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (std::string why = tapOrWhy(p, "Glitter_icon"); !why.empty()) return why;
+  p.seconds(0.6f);
+  if (!p.press("Glitter_brush")) return "the glitter brush is not on screen";
+  // Over every sticker of the nail: only the reference's set counts.
+  for (const char* sticker :
+       {"dots", "star_fish", "flower_design", "small_patrn", "Cartoon", "fishes", "fishes2"})
+    p.dragToObject(sticker);
+  p.lift();
+  return need(p.waitForShown("Camera_btn", 3), "the camera button never showed");
+}
+
+std::string colourPainted(AutoplayPlayer& p, const AutoplayOptions&) {
+  const std::string colour = "polish_" + itemFile(kColour, kPolishColours[kColour]);
+  if (std::string why = tapOrWhy(p, "PolishTab"); !why.empty()) return why;
+  p.frames(5);
+  if (std::string why = tapOrWhy(p, "bottle_" + colour); !why.empty()) return why;
+  if (!p.waitForShown("Brush", 1)) return "the design brush did not show";
+  p.frames(5);
+  if (!p.press("Brush")) return "the design brush is not on screen";
+  // A painted colour puts the design brush away.
+  const auto done = [&p] { return !p.shown("Brush"); };
+  sweepNail(p, done);
+  p.lift();
+  return need(done() && p.shown(colour), colour + " did not complete");
+}
+
+std::string pattern(AutoplayPlayer& p, const AutoplayOptions&) {
+  const std::string file = itemFile(kPattern, kPatterns[kPattern]);
+  if (std::string why = tapOrWhy(p, "PatternTab"); !why.empty()) return why;
+  p.frames(5);
+  if (std::string why = tapOrWhy(p, "patternbutton_" + file); !why.empty()) return why;
+  p.frames(5);
+  return need(p.shown("pattern_" + file), "the pattern is not on the nail");
+}
+
+std::string jewel(AutoplayPlayer& p, const AutoplayOptions&) {
+  const std::string file = itemFile(kJewel, kJewels[kJewel]);
+  if (std::string why = tapOrWhy(p, "JewelTab"); !why.empty()) return why;
+  p.frames(5);
+  if (std::string why = tapOrWhy(p, "jewelbutton_" + file); !why.empty()) return why;
+  p.frames(5);
+  return need(p.shown("jewel_" + file), "the jewel is not on the nail");
+}
+
+std::string nailPhoto(AutoplayPlayer& p, const AutoplayOptions&) {
+  return photoAndSave(p, "Camera_btn");
+}
+
+std::string leave(AutoplayPlayer& p, const AutoplayOptions&) {
+  if (std::string why = tapOrWhy(p, "Scene_out"); !why.empty()) return why;
+  if (!p.waitForScene(kLoading, 2)) return "leave did not open the loading screen";
+  if (!p.waitForScene(kHandSelection, 6)) return "the loading screen did not open the hands";
+  p.seconds(0.5f);
+  return {};
+}
+
+std::string designShown(AutoplayPlayer& p, const AutoplayOptions& o) {
+  if (std::string why = handOverview(p, o); !why.empty()) return why;
+  const std::string design =
+      std::string(kFinger) + "_polish_" + itemFile(kColour, kPolishColours[kColour]);
+  return need(p.waitForShown(design, 1), "the finger does not show its colour (" + design + ")");
+}
+
+std::string handPhoto(AutoplayPlayer& p, const AutoplayOptions&) {
+  return photoAndSave(p, "camera_btn");
+}
+
+constexpr Checkpoint kRoad[] = {
+    {"launch", launch},
+    {"main menu", mainMenu},
+    {"play", play},
+    {"hand selection", handSelection},
+    {"hand overview", handOverview},
+    {"finger scene", fingerScene},
+    {"intro over", intro},
+    {"every piece clipped", clipped},
+    {"polish painted", polished},
+    {"stickers placed", stickers},
+    {"polish colour painted", colourPainted},
+    {"pattern", pattern},
+    {"jewel", jewel},
+    {"nail photo saved", nailPhoto},
+    {"left for the hands", leave},
+    {"hand overview shows the design", designShown},
+    {"hand photo saved", handPhoto},
+};
+
+std::string fileNameOf(int index, const char* checkpoint) {
+  std::ostringstream name;
+  name << std::setw(2) << std::setfill('0') << index << "_";
+  for (const char* c = checkpoint; *c != '\0'; ++c) name << (*c == ' ' ? '_' : *c);
+  name << ".png";
+  return name.str();
+}
+
+}  // namespace
+
+int runAutoplay(eng::Engine& engine, const AutoplayOptions& options) {
+  std::ostream& out = options.report != nullptr ? *options.report : std::cout;
+  AutoplayOptions o = options;
+  o.report = &out;
+  engine.random().seed(options.seed);
+  AutoplayPlayer player(engine);
+  const int total = static_cast<int>(std::size(kRoad));
+  for (int i = 0; i < total; ++i) {
+    const Checkpoint& c = kRoad[i];
+    const std::string why = c.play(player, o);
+    out << "autoplay: " << std::setw(2) << i + 1 << "/" << total << " " << c.name;
+    if (!why.empty()) {
+      out << ": FAILED: " << why << std::endl;
+      return 1;
+    }
+    out << ": reached (scene " << engine.currentScene() << ", frame " << engine.frameCount() << ")"
+        << std::endl;
+    if (!options.screenshotDir.empty() &&
+        !player.screenshot(options.screenshotDir / fileNameOf(i + 1, c.name)))
+      out << "autoplay:   screenshot not written\n";
+  }
+  out << "autoplay: every checkpoint reached\n";
+  return 0;
+}
+
+}  // namespace content

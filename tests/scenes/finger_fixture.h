@@ -1,0 +1,90 @@
+#pragma once
+// The finger scene and the finished-finger scene as built for the game, on the null backend:
+// every game scene registered, the headless services with a recording gallery, touches and
+// drags through the real input path at the screen positions of named objects. A test enters the
+// finger scene as a tap on the hand overview leaves it (the tapped finger's statics set), with
+// the reference variant it asks for.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/null/null_backend.h"
+#include "platform/engine.h"
+#include "platform/services/service_test_support.h"
+
+namespace finger_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kHandSelection = 3;
+constexpr int kHandOverview = 4;
+constexpr int kFingerScene = 5;
+constexpr int kFingerVisit = 6;
+constexpr int kMiddleFinger = 3;
+
+class FingerGame : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  eng::Engine& engine() { return *engine_; }
+  eng::InputScript& input() { return *input_; }
+  eng::RecordingGallery& gallery() {
+    return static_cast<eng::RecordingGallery&>(*engine_->services().gallery);
+  }
+
+  // Marks `finger` tapped on the hand overview (as its tap leaves the statics) and starts the
+  // finger scene drawing reference `variant`; runs the first frame.
+  void enterFingerScene(int variant, int finger = kMiddleFinger);
+  // The variant the running finger scene drew, read from its reference card's picture.
+  int shownVariant() const;
+
+  void frames(int n);
+  // Whole frames until at least `s` seconds of game time have passed.
+  void seconds(float s);
+  bool runUntilScene(int scene, int limit = 600);
+
+  // The newest live object of that name, shown or hidden; fails the test when there is none.
+  eng::GameObject* object(const std::string& name) const;
+  bool shown(const std::string& name) const;
+  eng::Vec2 screenOf(const std::string& name) const;
+  eng::Vec2 screenOf(eng::Vec3 world) const;
+
+  // A tap on the named object (UI button or world collider).
+  void tap(const std::string& name);
+  // Presses the finger on the named object and holds it (one frame).
+  void press(const std::string& name);
+  // Moves the held finger in a straight line to a world point or an object, a frame a step of
+  // at most `step` world units.
+  void dragTo(eng::Vec3 world, float step = 0.15f);
+  void dragTo(const std::string& name, float step = 0.15f);
+  void lift();
+
+  // ---- the stages played as a player would
+  void waitForTheIntro();
+  // Slides the tool in with its icon (1 clipper, 2 polish brush, 3 glitter brush).
+  void slideIn(int icon);
+  void clipEveryPiece();
+  // Picks up `brush` and sweeps its working point across the nail in rows until `done` holds
+  // (or the sweep gives up); lifts at the end.
+  template <class Done>
+  void paintNail(const std::string& brush, Done done);
+  void placeStickers();
+  // The three stages in order, up to the camera and leave buttons.
+  void playTheStages();
+
+ private:
+  void sweepOnce();
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::InputScript> input_;
+  eng::Vec2 held_{};
+};
+
+template <class Done>
+void FingerGame::paintNail(const std::string& brush, Done done) {
+  press(brush);
+  for (int pass = 0; pass < 6 && !done(); ++pass) sweepOnce();
+  lift();
+}
+
+}  // namespace finger_test
