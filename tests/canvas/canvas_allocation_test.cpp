@@ -8,12 +8,25 @@
 
 #include "support/canvas_fixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CANVAS_COUNTS_ALLOCATIONS 0  // the sanitizer's allocator owns operator new
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CANVAS_COUNTS_ALLOCATIONS 0
+#else
+#define CANVAS_COUNTS_ALLOCATIONS 1
+#endif
+#else
+#define CANVAS_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<long> allocations{0};
 
 }  // namespace
 
+#if CANVAS_COUNTS_ALLOCATIONS
 // Counts every allocation of this test program (the test below reads the difference).
 void* operator new(std::size_t size) {
   ++allocations;
@@ -26,6 +39,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+#endif
 
 namespace {
 
@@ -35,6 +49,7 @@ struct Listener {
 };
 
 TEST(CanvasAllocation, StampsLinesCountsUploadsAndResetsAllocateNothing) {
+  if (!CANVAS_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the sanitizer";
   canvas_test::CanvasScene s({.configure = [](TavrinMasking& m) {
     m.paintColor = {0, 0, 0, 255};
     m.customBrushes = {canvas_test::knownTexture(6, 4)};
