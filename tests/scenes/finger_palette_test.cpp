@@ -1,0 +1,162 @@
+// The palette of the finger scene as wired: a picked colour locks what it should until it is
+// painted, its completion opens every bar again, and the tick, showcase, back and leave buttons
+// lead where they should.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "canvas/TavrinMasking.h"
+#include "design/NailsDes_OnOff.h"
+#include "level/State_Control.h"
+#include "scenes/assets.h"
+#include "scenes/finger_fixture.h"
+#include "shell/LoadingScreen.h"
+
+namespace {
+
+using finger_test::FingerGame;
+
+constexpr const char* kBlue = "polish_5_blue";
+constexpr const char* kTabs[] = {"PolishTab", "GlitterTab", "BrushTab", "PatternTab", "JewelTab"};
+
+class FingerPalette : public FingerGame {
+ protected:
+  eng::UIButton* button(const std::string& name) {
+    eng::GameObject* o = object(name);
+    return o != nullptr ? o->getComponent<eng::UIButton>() : nullptr;
+  }
+  // True when a tap on the named button would click it.
+  bool usable(const std::string& name) {
+    const eng::UIButton* b = button(name);
+    return b != nullptr && b->enabled() && b->interactable && shown(name);
+  }
+  TavrinMasking* canvasOf(const std::string& layer) {
+    eng::GameObject* o = object(layer);
+    return o != nullptr ? o->getComponent<TavrinMasking>() : nullptr;
+  }
+  void pick(const char* tab, const std::string& bottle) {
+    tap(tab);
+    tap(bottle);
+    frames(1);
+  }
+  void paintLayer(const std::string& brush, const std::string& layer) {
+    paintNail(brush, [this, &layer] { return canvasOf(layer)->completed; });
+    frames(15);  // the brush returns home
+  }
+};
+
+TEST_F(FingerPalette, APickedColourLocksUntilPaintedAndItsCompletionOpensEveryBarAgain) {
+  enterFingerScene(1);
+  seconds(2.2f);  // the pattern and jewel tabs wake after 2.1 s
+  for (const char* tab : kTabs) EXPECT_TRUE(usable(tab)) << tab;
+
+  pick("PolishTab", std::string("bottle_") + kBlue);
+  EXPECT_TRUE(shown(kBlue));
+  EXPECT_TRUE(shown("Brush"));
+  EXPECT_TRUE(shown("tip_polish_5_blue"));
+  EXPECT_FALSE(usable("bottle_polish_0_red")) << "the bottles wait for a tab";
+  EXPECT_FALSE(usable("PatternTab"));
+  EXPECT_FALSE(usable("JewelTab"));
+  EXPECT_FALSE(shown("PaletteBack"));
+  for (const char* tab : {"PolishTab", "GlitterTab", "BrushTab"}) EXPECT_TRUE(usable(tab)) << tab;
+
+  paintLayer("Brush", kBlue);
+  ASSERT_TRUE(canvasOf(kBlue)->completed);
+  EXPECT_FALSE(shown("Brush")) << "a painted colour puts the design brush away";
+  for (const char* tab : kTabs) EXPECT_TRUE(usable(tab)) << tab;
+  EXPECT_TRUE(shown("PaletteBack"));
+  EXPECT_TRUE(shown("Tick"));
+  EXPECT_TRUE(shown("Showcase"));
+  // The painted colour's bottle is marked taken; every other bottle can be picked.
+  EXPECT_FALSE(usable(std::string("bottle_") + kBlue));
+  EXPECT_TRUE(usable("bottle_polish_0_red"));
+
+  // Every bar opens and its buttons answer.
+  const char* firstButtons[] = {"bottle_polish_0_red", "bottle_glitter_0_gold",
+                                "tipbutton_glitter_0_gold", "patternbutton_0_french",
+                                "jewelbutton_0_diamond"};
+  for (int i = 0; i < 5; ++i) {
+    tap(kTabs[i]);
+    EXPECT_TRUE(usable(firstButtons[i])) << firstButtons[i];
+  }
+}
+
+TEST_F(FingerPalette, AColourCanBeChangedBeforeItIsPaintedAndOneColourStaysOnTheNail) {
+  enterFingerScene(2);
+  seconds(2.2f);
+  pick("GlitterTab", "bottle_glitter_3_aqua");
+  EXPECT_TRUE(shown("Glitter_Brush"));
+  EXPECT_FALSE(usable("bottle_glitter_0_gold"));
+  // Changing one's mind: the polish tab opens the polish bar with its bottles usable.
+  pick("PolishTab", "bottle_polish_7_navy");
+  EXPECT_FALSE(shown("Glitter_Brush"));
+  EXPECT_TRUE(shown("Brush"));
+  paintLayer("Brush", "polish_7_navy");
+  EXPECT_TRUE(shown("polish_7_navy"));
+  EXPECT_FALSE(shown("glitter_3_aqua")) << "the painted polish replaces the glitter";
+  EXPECT_EQ(NailsDes_OnOff::color_Selected, 7);
+  EXPECT_TRUE(usable("GlitterTab"));
+}
+
+TEST_F(FingerPalette, ThePalettesLayersTakeTheShapeOfTheNailInPlay) {
+  for (int variant : {1, 2}) {
+    enterFingerScene(variant);
+    pick("PolishTab", "bottle_polish_0_red");
+    const std::string shape = variant == 2 ? "cut" : "curve";
+    EXPECT_EQ(canvasOf("polish_0_red")->clearPixels(),
+              content::Assets::get().texture("nails/polish/" + shape + "_0_red")->image().rgba)
+        << shape;
+  }
+}
+
+TEST_F(FingerPalette, BackClosesTheBarAndTheBrushes) {
+  enterFingerScene(1);
+  pick("PolishTab", std::string("bottle_") + kBlue);
+  paintLayer("Brush", kBlue);
+  tap("GlitterTab");
+  EXPECT_TRUE(shown("GlitterBar"));
+  tap("PaletteBack");
+  for (const char* bar : {"PolishBar", "GlitterBar", "BrushBar", "PatternBar", "JewelBar"})
+    EXPECT_FALSE(shown(bar)) << bar;
+  EXPECT_TRUE(shown(kBlue)) << "the painted colour stays on the nail";
+}
+
+struct WayOut {
+  const char* button;
+  int scene;
+  bool throughLoading;
+};
+
+class FingerWaysOut : public FingerPalette, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(FingerWaysOut, LeadOnToTheirScene) {
+  const WayOut way = GetParam();
+  enterFingerScene(1);
+  if (std::string(way.button) == "Scene_out") {
+    playTheStages();
+    ASSERT_EQ(State_Control::States, State_Control::Finished);
+  } else {
+    seconds(2.2f);
+    pick("PatternTab", "patternbutton_1_stripes");  // a pattern brings the ways out
+  }
+  LoadingScreen::loadlevelindex = 0;
+  tap(way.button);
+  if (way.throughLoading) {
+    ASSERT_TRUE(runUntilScene(1, 30)) << way.button;
+    EXPECT_EQ(LoadingScreen::loadlevelindex, way.scene);
+  } else {
+    EXPECT_TRUE(shown("WhiteFlash"));
+    seconds(0.45f);
+    EXPECT_EQ(engine().currentScene(), finger_test::kFingerScene) << "the flash lasts 0.5 s";
+    ASSERT_TRUE(runUntilScene(way.scene, 10));
+    EXPECT_EQ(LoadingScreen::loadlevelindex, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, FingerWaysOut,
+                         ::testing::Values(WayOut{"Tick", finger_test::kHandSelection, true},
+                                           WayOut{"Scene_out", finger_test::kHandSelection, true},
+                                           WayOut{"Showcase", finger_test::kFingerVisit, false}));
+
+}  // namespace
