@@ -53,6 +53,18 @@ TEST(CanvasImages, WithoutAPictureEveryResetIsTheClearColour) {
   EXPECT_TRUE(s.canvas->clearPixels().empty());
 }
 
+TEST(CanvasImages, WithoutAPictureRevealingWritesTheClearColoursAlpha) {
+  CanvasScene s({.picture = nullptr, .configure = [](TavrinMasking& m) {
+                   m.clearColor = {5, 6, 7, 40};
+                   m.paintColor = {0, 0, 0, 255};
+                 }});
+  // The enable reset made everything transparent, keeping the clear colour's colour bytes.
+  s.canvas->SetBrushSize(2);
+  s.canvas->DrawCircle(20, 20);
+  EXPECT_EQ(s.canvas->pixels()[(20u * 400 + 20) * 4 + 3], 40);
+  EXPECT_EQ(s.canvas->pixels()[(20u * 400 + 20) * 4], 5);
+}
+
 TEST(CanvasImages, ANewPictureRestartsTheCanvasAtItsSize) {
   CanvasScene s({.picture = canvas_test::knownTexture(256, 256),
                  .configure = [](TavrinMasking& m) { m.Enable_is = true; }});

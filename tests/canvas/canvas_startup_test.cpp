@@ -222,8 +222,11 @@ TEST(CanvasStartup, AConfiguredBrushSizeOutOfRangeIsClampedWithAWarning) {
 TEST(CanvasStartup, GridSizeIsTheWidthOverTheResolutionTruncated) {
   CanvasScene wide({.picture = canvas_test::knownTexture(1024, 8)});
   EXPECT_EQ(wide.canvas->gridSize, 8);
+  EXPECT_EQ(wide.canvas->SnapToGrid(21), 16);
+  EXPECT_EQ(wide.canvas->SnapToGrid(-21), -16);  // toward zero
   CanvasScene narrow({.picture = canvas_test::knownTexture(100, 8)});
   EXPECT_EQ(narrow.canvas->gridSize, 0);
+  EXPECT_EQ(narrow.canvas->SnapToGrid(37), 37);  // no grid: the value stays as it is
 }
 
 TEST(CanvasStartup, StartUpClearsTheSharedInputStop) {
