@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "level/Hand_working.h"
 #include "scenes/scene_fixture.h"
 #include "shell/BgSoundController.h"
+#include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
 
 namespace {
@@ -86,6 +88,22 @@ TEST(MainMenuScene, CancellingTheExitPopupOverThePlaySettingsPopupResumesWithBot
   EXPECT_FLOAT_EQ(game.engine().timeScale(), 1);
   EXPECT_FALSE(game.engine().listener().paused);
   EXPECT_TRUE(game.object("SettingsButton")->getComponent<eng::UIButton>()->interactable);
+}
+
+TEST(MainMenuScene, HomeFromTheHandOverviewReturnsToTheMenuAndEndsTheHand) {
+  Hand_working::counter = 2;
+  Hand_working::Hand4 = true;
+  Game game;
+  game.start(4);
+  game.tap("SettingsButton");
+  game.seconds(0.3f);
+  game.tap("HomeButton");
+  EXPECT_EQ(Hand_working::counter, 0);
+  EXPECT_FALSE(Hand_working::Hand4);
+  EXPECT_FALSE(UiControl::Gameplay_Pause);
+  ASSERT_TRUE(game.runUntilScene(1, 30));
+  EXPECT_EQ(LoadingScreen::loadlevelindex, kMainMenu);
+  EXPECT_TRUE(game.runUntilScene(kMainMenu));
 }
 
 }  // namespace
