@@ -19,8 +19,8 @@ using namespace visit;
 constexpr eng::Color kSceneColour{1.0f, 0.94f, 0.86f, 1};
 constexpr int kHandOrder = 0;
 // The photo shows the fingers and the back of the hand.
-constexpr eng::Vec3 kPhotoCentre{0, -0.7f, 0};
-constexpr float kPhotoHalfHeight = 3.5f;
+constexpr eng::Vec3 kPhotoCentre{0.35f, -1.0f, 0};
+constexpr float kPhotoHalfHeight = 4.1f;
 
 // Confetti falling from above the screen for as long as the scene shows.
 eng::ParticleSystem& confetti(eng::Engine& e) {

@@ -17,10 +17,10 @@
 
 namespace content::visit {
 
-// The hand's pose in this scene: the whole hand, a little lower than on the overview to leave
-// room for the title.
-inline constexpr float kHandScale = 0.7f;
-inline constexpr eng::Vec3 kHandPosition{0.37f, -5.0f, 0};
+// The hand's pose in this scene: the fingers and the back of the hand, larger than on the
+// overview, below the title.
+inline constexpr float kHandScale = 0.85f;
+inline constexpr eng::Vec3 kHandPosition{0.35f, -5.7f, 0};
 
 // One finger's four display lists, in palette order: entry k shows item k on that finger's nail.
 struct DesignLists {

@@ -58,8 +58,8 @@ std::uint32_t seedFor(int variant, int previous) {
 }  // namespace
 
 void FingerGame::SetUp() {
-  engine_ = std::make_unique<eng::Engine>(std::make_unique<eng::NullBackend>(1080, 1920),
-                                          eng::makeHeadlessServices());
+  engine_ = std::make_unique<eng::Engine>(
+      std::make_unique<eng::NullBackend>(screenWidth, screenHeight), eng::makeHeadlessServices());
   input_ = std::make_unique<eng::InputScript>(*engine_);
   content::registerGameScenes(*engine_);
 }

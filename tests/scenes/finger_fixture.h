@@ -27,6 +27,10 @@ class FingerGame : public ::testing::Test {
  protected:
   void SetUp() override;
 
+  // The phone's screen; a fixture may choose another before SetUp.
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+
   eng::Engine& engine() { return *engine_; }
   eng::InputScript& input() { return *input_; }
   eng::RecordingGallery& gallery() {
