@@ -171,8 +171,8 @@ PhotoCorner addPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::GameObje
                                    {0, ScreenshotController::kNoticeHiddenY}, {320, 75});
   notice.pivot = {0.5f, 1};
   notice.raycastTarget = false;
-  kit.text(notice.gameObject(), "SavedLabel", "Saved to gallery", {0.5f, 0.5f}, {24, 0},
-           {270, 50}, 22, theme::kWhite)
+  kit.text(notice.gameObject(), "SavedLabel", "Saved to gallery", {0.5f, 0.5f}, {24, 0}, {270, 50},
+           22, theme::kWhite)
       .bold = true;
 
   eng::UIImage& flash =
