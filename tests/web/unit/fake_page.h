@@ -42,7 +42,7 @@ inline std::optional<std::string> item(const std::string& key) {
   char* p = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT(
       {
         var v = salonTestPage.item(UTF8ToString($0));
-        if (v == = null) return 0;
+        if (v == null) return 0;
         var n = lengthBytesUTF8(v) + 1;
         var p = _malloc(n);
         stringToUTF8(v, p, n);
