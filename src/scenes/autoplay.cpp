@@ -17,11 +17,8 @@ namespace {
 
 constexpr int kFirstScreen = 0, kLoading = 1, kMainMenu = 2, kHandSelection = 3, kHandOverview = 4,
               kFingerScene = 5;
-// The colour, pattern and jewel the autoplay picks, and the finger it works on.
+// The finger the autoplay works on.
 constexpr const char* kFinger = "middle_finger";
-constexpr int kColour = 5;   // blue
-constexpr int kPattern = 2;  // polka
-constexpr int kJewel = 0;    // diamond
 // Redraws of the reference before the autoplay gives up on the variant it wants.
 constexpr int kMaxDraws = 8;
 
@@ -205,8 +202,12 @@ std::string stickers(AutoplayPlayer& p, const AutoplayOptions&) {
   return need(p.waitForShown("Camera_btn", 3), "the camera button never showed");
 }
 
-std::string colourPainted(AutoplayPlayer& p, const AutoplayOptions&) {
-  const std::string colour = "polish_" + itemFile(kColour, kPolishColours[kColour]);
+std::string polishName(int colour) {
+  return "polish_" + itemFile(colour, kPolishColours.at(static_cast<std::size_t>(colour)));
+}
+
+std::string colourPainted(AutoplayPlayer& p, const AutoplayOptions& o) {
+  const std::string colour = polishName(o.colour);
   if (std::string why = tapOrWhy(p, "PolishTab"); !why.empty()) return why;
   p.frames(5);
   if (std::string why = tapOrWhy(p, "bottle_" + colour); !why.empty()) return why;
@@ -220,8 +221,8 @@ std::string colourPainted(AutoplayPlayer& p, const AutoplayOptions&) {
   return need(done() && p.shown(colour), colour + " did not complete");
 }
 
-std::string pattern(AutoplayPlayer& p, const AutoplayOptions&) {
-  const std::string file = itemFile(kPattern, kPatterns[kPattern]);
+std::string pattern(AutoplayPlayer& p, const AutoplayOptions& o) {
+  const std::string file = itemFile(o.pattern, kPatterns.at(static_cast<std::size_t>(o.pattern)));
   if (std::string why = tapOrWhy(p, "PatternTab"); !why.empty()) return why;
   p.frames(5);
   if (std::string why = tapOrWhy(p, "patternbutton_" + file); !why.empty()) return why;
@@ -229,8 +230,8 @@ std::string pattern(AutoplayPlayer& p, const AutoplayOptions&) {
   return need(p.shown("pattern_" + file), "the pattern is not on the nail");
 }
 
-std::string jewel(AutoplayPlayer& p, const AutoplayOptions&) {
-  const std::string file = itemFile(kJewel, kJewels[kJewel]);
+std::string jewel(AutoplayPlayer& p, const AutoplayOptions& o) {
+  const std::string file = itemFile(o.jewel, kJewels.at(static_cast<std::size_t>(o.jewel)));
   if (std::string why = tapOrWhy(p, "JewelTab"); !why.empty()) return why;
   p.frames(5);
   if (std::string why = tapOrWhy(p, "jewelbutton_" + file); !why.empty()) return why;
@@ -252,8 +253,7 @@ std::string leave(AutoplayPlayer& p, const AutoplayOptions&) {
 
 std::string designShown(AutoplayPlayer& p, const AutoplayOptions& o) {
   if (std::string why = handOverview(p, o); !why.empty()) return why;
-  const std::string design =
-      std::string(kFinger) + "_polish_" + itemFile(kColour, kPolishColours[kColour]);
+  const std::string design = std::string(kFinger) + "_" + polishName(o.colour);
   return need(p.waitForShown(design, 1), "the finger does not show its colour (" + design + ")");
 }
 

@@ -27,6 +27,11 @@ struct AutoplayOptions {
   // The reference variant to play (0, 1 or 2): while another one is drawn, the autoplay leaves
   // the finger scene with the space key and taps the finger again. -1 plays whichever is drawn.
   int variant = -1;
+  // The design it makes on the middle finger: palette positions of the polish colour, the
+  // pattern and the jewel.
+  int colour = 5;   // blue
+  int pattern = 2;  // polka
+  int jewel = 0;    // diamond
   // Seeds the engine's random generator before the launch, for a repeatable road.
   std::uint32_t seed = 1;
   // One line per checkpoint goes here.

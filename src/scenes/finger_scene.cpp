@@ -14,9 +14,6 @@ namespace {
 using namespace finger;
 
 constexpr eng::Color kSceneColour{0.99f, 0.91f, 0.95f, 1};
-// The photo frames the nail with the reference beside it.
-constexpr eng::Vec3 kPhotoCentre{-1.3f, 3.0f, 0};
-constexpr float kPhotoHalfHeight = 3.2f;
 
 // The camera and leave buttons at the top right, shown by the stage machine when the work is
 // done; the leave button goes through the loading screen to the hand selection.
