@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/input_script.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -21,4 +22,3 @@
 #include "platform/render/texture.h"
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
-#include "platform/core/input_script.h"

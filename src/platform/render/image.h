@@ -24,11 +24,13 @@ struct Image {
   }
   // Pixel access; (x, y) must be inside the picture (callers check).
   Color32 pixel(int x, int y) const {
-    const std::uint8_t* p = &rgba[4 * (static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width)];
+    const std::uint8_t* p =
+        &rgba[4 * (static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width)];
     return Color32{p[0], p[1], p[2], p[3]};
   }
   void setPixel(int x, int y, Color32 c) {
-    std::uint8_t* p = &rgba[4 * (static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width)];
+    std::uint8_t* p =
+        &rgba[4 * (static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width)];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
