@@ -5,6 +5,12 @@
 //   nailsalon --check-content
 // builds every scene on the null backend, runs each for 300 frames and exits with 1 when anything
 // logged a warning or an error (listed on stdout), 0 otherwise.
+//   nailsalon --autoplay [--headless] [--screenshot-dir DIR] [--gallery-dir DIR] [--seed N]
+//             [--variant 0|1|2]
+// plays the road of one hand by touches (see scenes/autoplay.h), printing one line per
+// checkpoint; exits 0 only when every checkpoint is reached. It always starts from fresh settings
+// (a new folder beside the screenshots) so the first-launch popups appear; photos go into the
+// gallery folder. With --headless it renders off-screen, so the photos are real pictures.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +22,7 @@
 
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
+#include "scenes/autoplay.h"
 #include "scenes/check_content.h"
 #include "scenes/scene_builders.h"
 #if SALON_HAVE_SDL
@@ -29,6 +36,10 @@ namespace {
 struct Options {
   bool headless = false;
   bool checkContent = false;
+  bool autoplay = false;
+  std::filesystem::path galleryDir;
+  std::uint32_t seed = 1;
+  int variant = -1;
   std::uint64_t frames = 0;
   std::set<std::uint64_t> screenshotFrames;
   std::filesystem::path screenshotDir = ".";
@@ -42,6 +53,14 @@ bool parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (arg == "--check-content") {
       o.checkContent = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--gallery-dir" && hasValue) {
+      o.galleryDir = argv[++i];
+    } else if (arg == "--seed" && hasValue) {
+      o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--variant" && hasValue) {
+      o.variant = std::atoi(argv[++i]);
     } else if (arg == "--frames" && hasValue) {
       o.frames = std::strtoull(argv[++i], nullptr, 10);
     } else if (arg == "--screenshot-frames" && hasValue) {
@@ -84,12 +103,50 @@ int runHeadless(const Options& o) {
   return 0;
 }
 
+// Points the settings at a new, empty folder and the gallery at the chosen one, before the
+// services are made.
+void prepareAutoplayFolders(const Options& o) {
+  std::error_code ec;
+  const auto config = o.screenshotDir / "autoplay-settings";
+  std::filesystem::remove_all(config, ec);
+  std::filesystem::create_directories(config, ec);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  if (!o.galleryDir.empty()) {
+    std::filesystem::create_directories(o.galleryDir, ec);
+    setenv("SALON_GALLERY_DIR", o.galleryDir.c_str(), 1);
+  }
+}
+
+int runAutoplay(const Options& o) {
+  prepareAutoplayFolders(o);
+  content::AutoplayOptions play;
+  play.screenshotDir = o.screenshotDir;
+  play.seed = o.seed;
+  play.variant = o.variant;
+  play.report = &std::cout;
+#if SALON_HAVE_SDL
+  if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  auto backend = eng::sdl::SdlBackend::create();
+  if (!backend) {
+    std::fprintf(stderr, "autoplay: no window could be opened (try --headless)\n");
+    return 1;
+  }
+  eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
+#else
+  eng::Engine engine(nullptr, eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(
+                                  eng::FileSettingsStorage::defaultPath())));
+#endif
+  content::registerGameScenes(engine);
+  return content::runAutoplay(engine, play);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) return 2;
   if (o.checkContent) return content::checkContent({content::registerGameScenes}, std::cout);
+  if (o.autoplay) return runAutoplay(o);
 #if SALON_HAVE_SDL
   if (!o.headless) {
     auto backend = eng::sdl::SdlBackend::create();
