@@ -7,7 +7,6 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/completion_effects.h"
 #include "level/terynaam.h"
-#include "scenes/assets.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_shape.h"
 #include "scenes/hand_look.h"
@@ -97,50 +96,30 @@ eng::GameObject& area(eng::Engine& e, const char* name, eng::GameObject& nail) {
   return o;
 }
 
-// A paint canvas on the nail: a quad over the nail layer's picture that starts transparent and
-// reveals the picture where its brush passes. Which brush it follows is wired with the tools.
-TavrinMasking& paintCanvas(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                           eng::Vec3 local, const std::string& art, int order) {
+// A paint canvas on the nail: a quad over a nail layer's picture that starts transparent and
+// reveals the picture where its brush passes (the brush is wired with the tools). The picture
+// is the nail in play's shape of the layer, taken when the canvas is first shown, so the layers
+// a visit never shows cost no memory; the shape component therefore comes first.
+TavrinMasking& nailCanvas(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                          eng::Vec3 local, const std::string& curveArt, const std::string& cutArt,
+                          int order) {
   eng::GameObject& o = group(e, name.c_str(), &parent, local);
+  auto& shape = o.addComponent<NailShapeLayer>();
+  shape.curveArt = curveArt;
+  shape.cutArt = cutArt;
+  shape.revealFraction = kRevealFraction;
   o.addComponent<eng::MeshFilter>().mesh = layerMesh();
   o.addComponent<eng::MeshCollider>();
-  auto& renderer = o.addComponent<eng::MeshRenderer>();
-  eng::TexturePtr picture = Assets::get().texture(art);
-  renderer.material->setTexture("_MainTex", picture);
-  renderer.sortingOrder = order;
+  o.addComponent<eng::MeshRenderer>().sortingOrder = order;
   auto& canvas = o.addComponent<TavrinMasking>();
   canvas.paintColor = {255, 255, 255, 255};  // painting reveals the picture
   canvas.brushSize = kBrushRadius;
   // A quad has no wrapping borders; strokes are stamped frame by frame.
   canvas.connectBrushStokes = false;
   canvas.isFollowObject = true;  // the canvas paints under its brush's working point
-  canvas.Complete = revealThreshold(picture->image(), kRevealFraction);
   o.addComponent<terynaam>();
   o.addComponent<completion_effects>();
-  return canvas;
-}
-
-// A palette layer in the shape of the nail in play: its shape component comes first.
-TavrinMasking& designCanvas(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                            const std::string& curveArt, const std::string& cutArt) {
-  eng::GameObject& holder = group(e, name.c_str(), &parent);
-  auto& shape = holder.addComponent<NailShapeLayer>();
-  shape.curveArt = curveArt;
-  shape.cutArt = cutArt;
-  shape.revealFraction = kRevealFraction;
-  holder.addComponent<eng::MeshFilter>().mesh = layerMesh();
-  holder.addComponent<eng::MeshCollider>();
-  auto& renderer = holder.addComponent<eng::MeshRenderer>();
-  renderer.material->setTexture("_MainTex", Assets::get().texture(curveArt));
-  renderer.sortingOrder = kDesignLayerOrder;
-  auto& canvas = holder.addComponent<TavrinMasking>();
-  canvas.paintColor = {255, 255, 255, 255};
-  canvas.brushSize = kBrushRadius;
-  canvas.connectBrushStokes = false;
-  canvas.isFollowObject = true;
-  holder.addComponent<terynaam>();
-  holder.addComponent<completion_effects>();
-  holder.setActive(false);  // shown by its palette button
+  o.setActive(false);  // shown by the reference or a palette button
   return canvas;
 }
 
@@ -205,11 +184,14 @@ void buildNail(eng::Engine& e, Parts& parts) {
     eng::GameObject& colour = group(e, ("MainColour" + std::to_string(v)).c_str(), nullptr);
     parts.mainColours[k] = &colour;
     eng::SpriteRenderer& icon =
-        kit.sprite("MainColourIcon", "reference/ref_icon_" + std::to_string(v),
+        kit.sprite("MainColourIcon", std::string("reference/ref_icon_").append(std::to_string(v)),
                    kMainColourIconPosition, kReferenceOrder, &colour);
     icon.transform().setLocalScale({kMainColourIconScale, kMainColourIconScale, 1});
-    TavrinMasking& canvas = paintCanvas(e, "NailPolish", colour, kNailCentre,
-                                        polishArt(kVariantPolish[k], kVariantCut[k]), kPolishOrder);
+    // The variant fixes its polish's shape: the same picture whichever nail is in play.
+    const std::string art = polishArt(kVariantPolish[k], kVariantCut[k]);
+    TavrinMasking& canvas =
+        nailCanvas(e, "NailPolish", colour, kNailCentre, art, art, kPolishOrder);
+    canvas.gameObject().setActive(true);
     canvas.Brush_working = true;  // completing it finishes the painting stage
     parts.polishCanvases[k] = &canvas;
     colour.setActive(false);
@@ -220,13 +202,13 @@ void buildNail(eng::Engine& e, Parts& parts) {
   parts.glitterLayerParent = &group(e, "GlitterLayers", &nail);
   for (int i = 0; i < kColours; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    parts.polishLayers.push_back(&designCanvas(e, "polish_" + itemFile(i, kPolishColours[k]),
-                                               *parts.polishLayerParent, polishArt(i, false),
-                                               polishArt(i, true))
+    parts.polishLayers.push_back(&nailCanvas(e, "polish_" + itemFile(i, kPolishColours[k]),
+                                             *parts.polishLayerParent, {}, polishArt(i, false),
+                                             polishArt(i, true), kDesignLayerOrder)
                                       .gameObject());
-    parts.glitterLayers.push_back(&designCanvas(e, "glitter_" + itemFile(i, kGlitterColours[k]),
-                                                *parts.glitterLayerParent, glitterArt(i, false),
-                                                glitterArt(i, true))
+    parts.glitterLayers.push_back(&nailCanvas(e, "glitter_" + itemFile(i, kGlitterColours[k]),
+                                              *parts.glitterLayerParent, {}, glitterArt(i, false),
+                                              glitterArt(i, true), kDesignLayerOrder)
                                        .gameObject());
   }
   // Patterns and jewels fit either shape (they lie inside the rounded plate).

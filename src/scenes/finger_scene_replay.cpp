@@ -5,7 +5,6 @@
 #include <string>
 
 #include "design/Nail_color_stored.h"
-#include "scenes/assets.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_shape.h"
 #include "scenes/scene_kit.h"
@@ -20,9 +19,8 @@ eng::GameObject& replayLayer(SceneKit& kit, const std::string& name, eng::GameOb
   auto& shape = o.addComponent<NailShapeLayer>();
   shape.curveArt = curveArt;
   shape.cutArt = cutArt;
-  auto& sprite = o.addComponent<eng::SpriteRenderer>();
-  sprite.sprite = Assets::get().sprite(curveArt);
-  sprite.sortingOrder = order;
+  // The picture comes with the shape, when the replay first shows the layer.
+  o.addComponent<eng::SpriteRenderer>().sortingOrder = order;
   o.setActive(false);
   return o;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A nail layer of the finger scene drawn in the shape of the nail being worked on: the rounded
 // picture, or the square one when the clipper works on the five-piece overhang of the cut nail
-// (the reference decides which when the scene starts). The layer takes its picture when it is
-// first shown, which for the palette's layers is always after the reference was drawn; on a
-// paint canvas it does so before the canvas reads the picture, so it sits before the canvas on
-// the object, and it also sets the canvas's completion threshold for that picture.
+// (the reference decides which when the scene starts). A layer whose picture does not depend on
+// the nail gives the same picture for both. The layer takes its picture when it is first shown,
+// which is always after the reference was drawn, so the layers a visit never shows load nothing.
+// On a paint canvas it sits before the canvas on the object, so the canvas finds the picture at
+// its start-up, and it sets the canvas's completion threshold for that picture.
 
 #include <string>
 
