@@ -1,9 +1,9 @@
 // The browser build's entry point: the same scenes as the desktop game, run on the page.
 
-#include "app/game_scenes.h"
 #include "platform/backend/web/web_app.h"
+#include "scenes/scene_builders.h"
 
 int main() {
-  eng::web::runWebGame(registerGameScenes);
+  eng::web::runWebGame(content::registerGameScenes);
   return 0;
 }

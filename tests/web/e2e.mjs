@@ -4,12 +4,11 @@
 //   2. the web backend on its check page (tests/web/fixture): touches and drags at the hook's
 //      rectangles, audio unlocked by the first touch, photo downloads, settings across a reload,
 //      back gesture, quit, hidden page, WebGL context loss, resize, offline start;
-//   3. the game on its own page: the first frame's time, and the road of the autoplay as far
-//      as the game's scenes go.
+//   3. the game on its own page: the first frame's time, then the road of the autoplay by
+//      touches and drags, its two photos downloaded, and the settings across a reload.
 // No console error or page error may appear on either page.
 //
-//   node e2e.mjs --site DIR --fixture DIR [--require-road]
-// --require-road fails the run while road steps are not written yet.
+//   node e2e.mjs --site DIR --fixture DIR [--only backend|game]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -55,10 +54,10 @@ async function onPage(dir, title, steps) {
   const browser = await launchPhone();
   try {
     const game = await GamePage.open(browser.context, server.url);
-    const result = await runSteps(title, steps, {game, server});
-    if (title === 'game') console.log(`game: first frame ${(await game.firstFrameMs()).toFixed(0)} ms after navigation`);
+    const firstFrame = await game.firstFrameMs();
+    console.log(`${title}: first frame ${firstFrame.toFixed(0)} ms after navigation (cold profile)`);
+    await runSteps(title, steps, {game, server});
     if (game.errors.length) throw new Error(`${title}: errors on the page:\n  ${game.errors.join('\n  ')}`);
-    return result;
   } finally {
     await browser.close();
     await server.close().catch(() => {});
@@ -68,13 +67,11 @@ async function onPage(dir, title, steps) {
 async function main() {
   const site = option('--site');
   const fixture = option('--fixture');
-  if (!site || !fixture) throw new Error('usage: node e2e.mjs --site DIR --fixture DIR [--require-road]');
+  const only = option('--only');
+  if (!site || !fixture) throw new Error('usage: node e2e.mjs --site DIR --fixture DIR [--only backend|game]');
   measureDownload(site);
-  await onPage(fixture, 'backend', BACKEND_STEPS);
-  const road = await onPage(site, 'game', ROAD_STEPS);
-  if (road.todo.length && process.argv.includes('--require-road')) {
-    throw new Error(`the road is not complete: ${road.todo.join(', ')}`);
-  }
+  if (only !== 'game') await onPage(fixture, 'backend', BACKEND_STEPS);
+  if (only !== 'backend') await onPage(site, 'game', ROAD_STEPS);
   console.log('web end-to-end: passed');
 }
 

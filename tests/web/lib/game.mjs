@@ -130,6 +130,22 @@ export class GamePage {
         (l) => (prefix ? l.message.startsWith(message) : l.message === message)));
   }
   async logLength() { return (await this.log()).length; }
+  // Waits until at least `seconds` of game time have passed: a frame counts at most 0.1 s of
+  // game time (the loop's cap) and never more than the real time since the last one.
+  async waitGameSeconds(seconds) {
+    const start = Date.now();
+    const target = (await this.frames()) + Math.ceil(seconds / 0.1);
+    await this.waitFor(`${seconds} s of game time`,
+        async () => Date.now() - start >= seconds * 1000 && (await this.frames()) >= target);
+  }
+  // True while an active object of that name exists.
+  async shown(name) { return (await this.rect(name)) !== null; }
+  async waitShown(name, timeoutMs = 60000) {
+    return this.waitFor(`"${name}" to show`, () => this.rect(name), timeoutMs);
+  }
+  async waitScene(n, timeoutMs = 60000) {
+    await this.waitFor(`scene ${n}`, async () => (await this.scene()) === n, timeoutMs);
+  }
   async waitRect(name) {
     return this.waitFor(`an active object named "${name}"`, () => this.rect(name));
   }
@@ -151,6 +167,35 @@ export class GamePage {
     await this.tapAt(r.x + r.width / 2, r.y + r.height / 2);
     return r;
   }
+  // A finger held down and slid like a player's: press, slide (at most `stepPx` CSS pixels a
+  // frame, optionally stopping when `stop()` holds), lift.
+  async press(name) {
+    const r = await this.waitRect(name);
+    this.held = centre(r);
+    await this.touch('touchStart', this.held.x, this.held.y);
+    await this.waitFrames(1);
+  }
+  async slideTo(to, {stepPx = 16, stop = null} = {}) {
+    const from = this.held;
+    const steps = Math.max(1, Math.ceil(Math.hypot(to.x - from.x, to.y - from.y) / stepPx));
+    for (let i = 1; i <= steps; i++) {
+      if (stop && (await stop())) return;
+      this.held = {x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps};
+      await this.touch('touchMove', this.held.x, this.held.y);
+      await this.waitFrames(1);
+    }
+  }
+  async slideToObject(name, options) {
+    const r = await this.rect(name);
+    if (!r) return false;
+    await this.slideTo(centre(r), options);
+    return true;
+  }
+  async lift() {
+    await this.touch('touchEnd', this.held.x, this.held.y);
+    await this.waitFrames(1);
+  }
+
   // Presses at the first point, moves through the others (one frame each) and lifts at the last.
   async drag(points) {
     await this.touch('touchStart', points[0].x, points[0].y);
