@@ -33,6 +33,31 @@ TEST_P(FingerScene, StartsCleanAndShowsTheVariantsNailAndColour) {
   EXPECT_EQ(Nail_Working::instance->cutted, cut);
 }
 
+TEST_P(FingerScene, TheIntroBringsEverythingInAndHandsTheClipperOverAt302Seconds) {
+  enterFingerScene(GetParam());
+  const auto colliderOn = [this](const char* name) {
+    const eng::GameObject* o = object(name);
+    return o != nullptr && o->getComponent<eng::Collider2D>()->enabled();
+  };
+  EXPECT_LT(object("FingerRig")->transform().position().y, -5) << "the finger starts below";
+  EXPECT_FALSE(colliderOn("Color_collider"));
+  seconds(3.0f);
+  EXPECT_FALSE(colliderOn("Nail_cutter")) << "not before 3.02 s";
+  EXPECT_TRUE(colliderOn("Color_collider"));
+  EXPECT_TRUE(colliderOn("Nails_colliders"));
+  seconds(0.05f);
+  EXPECT_TRUE(colliderOn("Nail_cutter"));
+  EXPECT_TRUE(shown("ClipperHint"));
+  EXPECT_NEAR(object("FingerRig")->transform().position().y, 0, 1e-4f);
+  for (const char* icon : {"Nail_icon", "Paint_brush_icon", "Glitter_icon"})
+    EXPECT_NEAR(object(icon)->transform().localScale().x, 1, 1e-4f) << icon;
+  EXPECT_NEAR(object("ReferenceCard")->transform().localScale().x, 0.7f, 1e-4f);
+  // Only the first piece of the nail in play can be clipped at first.
+  const bool cut = GetParam() == 2;
+  EXPECT_TRUE(colliderOn(cut ? "cutted1" : "cut1"));
+  EXPECT_FALSE(colliderOn(cut ? "cutted2" : "cut2"));
+}
+
 TEST_P(FingerScene, TheStagesPlayThroughToTheCameraAndLeaveButtons) {
   const int variant = GetParam();
   enterFingerScene(variant);
