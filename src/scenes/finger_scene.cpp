@@ -21,21 +21,21 @@ void buildTopButtons(eng::Engine& e, Parts& parts) {
   SceneKit kit(e);
   eng::GameObject& ui = *parts.basics.canvas;
   State_Control* stages = parts.stages;
-  parts.leaveButton = &kit.button(ui, "Scene_out", "ui/buttons/leave", {1, 1},
-                                  {-(safe::kSide + 44), -(safe::kTop + 44)}, {80, 83},
-                                  [stages] { stages->runOperation("scene_loading"); });
-  parts.cameraButton = &kit.button(ui, "Camera_btn", "ui/buttons/camera", {1, 1},
-                                   {-(safe::kSide + 44 + 100), -(safe::kTop + 44)}, {86, 89});
-  stages->Camera_btn = &parts.cameraButton->gameObject();
-  stages->Scene_out = &parts.leaveButton->gameObject();
+  eng::UIButton& leave = kit.button(ui, "Scene_out", "ui/buttons/leave", {1, 1},
+                                    {-(safe::kSide + 44), -(safe::kTop + 44)}, {80, 83},
+                                    [stages] { stages->runOperation("scene_loading"); });
+  eng::UIButton& camera = kit.button(ui, "Camera_btn", "ui/buttons/camera", {1, 1},
+                                     {-(safe::kSide + 44 + 100), -(safe::kTop + 44)}, {86, 89});
+  stages->Camera_btn = &camera.gameObject();
+  stages->Scene_out = &leave.gameObject();
 
   PhotoCornerOptions photo;
   photo.viewCentre = kPhotoCentre;
   photo.viewHalfHeight = kPhotoHalfHeight;
   photo.background = kSceneColour;
-  photo.cameraButton = parts.cameraButton;
+  photo.cameraButton = &camera;
   photo.settingsButton = parts.basics.settings.openButton;
-  photo.leaveButton = parts.leaveButton;
+  photo.leaveButton = &leave;
   addPhotoCorner(e, *parts.basics.camera, photo);
 }
 

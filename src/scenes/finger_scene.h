@@ -26,9 +26,7 @@
 #include "scenes/design_catalogue.h"
 
 class Brush_Dragging;
-class Glitter_working;
 class Nail_Working;
-class PaintBrushl_Working1;
 class State_Control;
 class TavrinMasking;
 
@@ -99,8 +97,6 @@ struct Parts {
   // Per variant: its main colour's icon and the stage's polish canvas in that colour and shape.
   std::array<eng::GameObject*, kVariants> mainColours{};
   std::array<TavrinMasking*, kVariants> polishCanvases{};
-  eng::GameObject* polishLayerParent = nullptr;
-  eng::GameObject* glitterLayerParent = nullptr;
   std::vector<eng::GameObject*> polishLayers;   // design canvases, palette order
   std::vector<eng::GameObject*> glitterLayers;  // design canvases, palette order
   std::vector<eng::GameObject*> patterns, jewels;
@@ -109,22 +105,14 @@ struct Parts {
     eng::GameObject* smallPattern = nullptr;
     eng::GameObject *cartoon = nullptr, *fishes = nullptr, *fishes2 = nullptr;
   } stickers;
-  // An earlier design of this finger, shown again on a later visit.
-  std::vector<eng::GameObject*> replayPolish, replayGlitter, replayPatterns, replayJewels;
 
   // tools
   Nail_Working* clipper = nullptr;
-  PaintBrushl_Working1* polishBrush = nullptr;
-  Glitter_working* glitterBrush = nullptr;
   Brush_Dragging* designBrush = nullptr;         // "Brush": polish colours
   Brush_Dragging* designGlitterBrush = nullptr;  // "Glitter_Brush": glitter colours
   std::vector<eng::GameObject*> polishTips, glitterTips;
   State_Control* stages = nullptr;
   eng::GameObject* sceneIntro = nullptr;  // pops the reference card and the icons in
-
-  // buttons of the top bar, shown when the work is done
-  eng::UIButton* cameraButton = nullptr;  // "Camera_btn"
-  eng::UIButton* leaveButton = nullptr;   // "Scene_out"
 };
 
 void buildNail(eng::Engine& engine, Parts& parts);

@@ -198,16 +198,16 @@ void buildNail(eng::Engine& e, Parts& parts) {
   }
 
   // The palette's layers: one canvas per polish colour and per glitter colour.
-  parts.polishLayerParent = &group(e, "PolishLayers", &nail);
-  parts.glitterLayerParent = &group(e, "GlitterLayers", &nail);
+  eng::GameObject& polishLayers = group(e, "PolishLayers", &nail);
+  eng::GameObject& glitterLayers = group(e, "GlitterLayers", &nail);
   for (int i = 0; i < kColours; ++i) {
     const auto k = static_cast<std::size_t>(i);
     parts.polishLayers.push_back(&nailCanvas(e, "polish_" + itemFile(i, kPolishColours[k]),
-                                             *parts.polishLayerParent, {}, polishArt(i, false),
+                                             polishLayers, {}, polishArt(i, false),
                                              polishArt(i, true), kDesignLayerOrder)
                                       .gameObject());
     parts.glitterLayers.push_back(&nailCanvas(e, "glitter_" + itemFile(i, kGlitterColours[k]),
-                                              *parts.glitterLayerParent, {}, glitterArt(i, false),
+                                              glitterLayers, {}, glitterArt(i, false),
                                               glitterArt(i, true), kDesignLayerOrder)
                                        .gameObject());
   }

@@ -37,23 +37,22 @@ eng::GameObject& replayDecoration(SceneKit& kit, const std::string& name, const 
 void buildReplay(eng::Engine& e, Parts& parts) {
   SceneKit kit(e);
   eng::GameObject& replay = e.createObject("Replay", parts.nail);
+  std::vector<eng::GameObject*> polish, glitter, patterns, jewels;
   for (int i = 0; i < kColours; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    parts.replayPolish.push_back(
-        &replayLayer(kit, "replay_polish_" + itemFile(i, kPolishColours[k]), replay,
-                     polishArt(i, false), polishArt(i, true), kReplayOrder));
-    parts.replayGlitter.push_back(
-        &replayLayer(kit, "replay_glitter_" + itemFile(i, kGlitterColours[k]), replay,
-                     glitterArt(i, false), glitterArt(i, true), kReplayOrder));
+    polish.push_back(&replayLayer(kit, "replay_polish_" + itemFile(i, kPolishColours[k]), replay,
+                                  polishArt(i, false), polishArt(i, true), kReplayOrder));
+    glitter.push_back(&replayLayer(kit, "replay_glitter_" + itemFile(i, kGlitterColours[k]), replay,
+                                   glitterArt(i, false), glitterArt(i, true), kReplayOrder));
   }
   for (int i = 0; i < kDecorations; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::string pattern = itemFile(i, kPatterns[k]);
     const std::string jewel = itemFile(i, kJewels[k]);
-    parts.replayPatterns.push_back(&replayDecoration(
-        kit, "replay_pattern_" + pattern, "nails/patterns/" + pattern, replay, kReplayOrder + 1));
-    parts.replayJewels.push_back(&replayDecoration(
-        kit, "replay_jewel_" + jewel, "nails/jewels/" + jewel, replay, kReplayOrder + 2));
+    patterns.push_back(&replayDecoration(kit, "replay_pattern_" + pattern,
+                                         "nails/patterns/" + pattern, replay, kReplayOrder + 1));
+    jewels.push_back(&replayDecoration(kit, "replay_jewel_" + jewel, "nails/jewels/" + jewel,
+                                       replay, kReplayOrder + 2));
   }
 
   // The close-up nail is the current finger's whichever it is: every finger's lists name the
@@ -61,19 +60,19 @@ void buildReplay(eng::Engine& e, Parts& parts) {
   auto& stored = e.createObject("Nail_color_stored").addComponent<Nail_color_stored>();
   for (auto* list : {&stored.Colors_Matching1, &stored.Colors_Matching2, &stored.Colors_Matching3,
                      &stored.Colors_Matching4, &stored.Colors_Matching5})
-    *list = parts.replayPolish;
+    *list = polish;
   for (auto* list :
        {&stored.Gli_Colors_Matching1, &stored.Gli_Colors_Matching2, &stored.Gli_Colors_Matching3,
         &stored.Gli_Colors_Matching4, &stored.Gli_Colors_Matching5})
-    *list = parts.replayGlitter;
+    *list = glitter;
   for (auto* list :
        {&stored.ptrn_Colors_Matching1, &stored.ptrn_Colors_Matching2, &stored.ptrn_Colors_Matching3,
         &stored.ptrn_Colors_Matching4, &stored.ptrn_Colors_Matching5})
-    *list = parts.replayPatterns;
+    *list = patterns;
   for (auto* list :
        {&stored.ring_Colors_Matching1, &stored.ring_Colors_Matching2, &stored.ring_Colors_Matching3,
         &stored.ring_Colors_Matching4, &stored.ring_Colors_Matching5})
-    *list = parts.replayJewels;
+    *list = jewels;
 }
 
 }  // namespace content::finger

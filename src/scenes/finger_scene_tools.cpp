@@ -200,7 +200,6 @@ void buildTools(eng::Engine& e, Parts& parts) {
   eng::GameObject& brush = tool(kit, "Paint_brush", kPolishBrush, parked, 0, false);
   auto& polish = brush.addComponent<PaintBrushl_Working1>();
   polish.Completion_particles = &painted;
-  parts.polishBrush = &polish;
 
   eng::GameObject& sparkle = tool(kit, "Glitter_brush", kGlitterBrush, parked, 0, false);
   auto& glitter = sparkle.addComponent<Glitter_working>();
@@ -213,7 +212,6 @@ void buildTools(eng::Engine& e, Parts& parts) {
   glitter.Fishes = s.fishes;
   glitter.fishes2 = s.fishes2;
   glitter.Completion_particles = &glittered;
-  parts.glitterBrush = &glitter;
 
   // The palette's two design brushes; each paints on the layers of its kind.
   parts.designBrush = &designBrush(kit, "Brush", kDesignBrush, "polish", kPolishColours,
