@@ -68,6 +68,10 @@ eng::TexturePtr Assets::texture(std::string_view name) {
   return tex;
 }
 
+void Assets::releaseUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 eng::Sprite Assets::sprite(std::string_view name, eng::Vec2 pivot, float pixelsPerUnit) {
   eng::Sprite s = eng::Sprite::whole(texture(name), pixelsPerUnit, pivot);
   s.name = std::string(name);

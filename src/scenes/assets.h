@@ -31,6 +31,10 @@ class Assets {
   eng::AudioClipPtr sound(int number);
   eng::AudioClipPtr music();
 
+  // Forgets the pictures nothing holds any more (the last scene's), so a run keeps only what
+  // the current scene shows. Called before each scene is built.
+  void releaseUnused();
+
   const std::filesystem::path& root() const { return root_; }
   void setRoot(std::filesystem::path root);
 
