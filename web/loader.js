@@ -15,12 +15,10 @@
     message.hidden = false;
   }
 
+  // A quick look; a browser that has WebGL2 but gives the game no context is told apart by the
+  // game itself (onFatal below).
   function hasWebGL2() {
-    try {
-      return !!document.createElement('canvas').getContext('webgl2');
-    } catch (e) {
-      return false;
-    }
+    return typeof WebGL2RenderingContext !== 'undefined';
   }
 
   if (!hasWebGL2()) {

@@ -40,7 +40,11 @@ export const BACKEND_STEPS = [
     assert(size[0] === 1170 && size[1] === 2532, `the canvas is ${size[0]} × ${size[1]}`);
     assert(!size[2], 'the page shows its error message');
     assert(!size[3], 'the loading screen is still up');
-    const audio = await g.audio();
+    // The audio output opens once the first frame is up.
+    const audio = await g.waitFor('the audio output to open', async () => {
+      const a = await g.audio();
+      return a.states.length > 0 && a;
+    });
     assert(audio.states.length === 1 && audio.states[0] === 'suspended',
         `audio should wait for the player's first touch, it is ${audio.states}`);
   }),

@@ -36,7 +36,6 @@ WebBackend::WebBackend(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE con
     : selector_(std::move(selector)), context_(context) {
   emscripten_webgl_make_context_current(context_);
   renderer_ = std::make_unique<gles::GlesRenderer>();
-  audio_ = std::make_unique<openal::OpenAlAudio>();
   updateGeometry();
   EmscriptenVisibilityChangeEvent visibility;
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) {
@@ -178,7 +177,7 @@ void WebBackend::onBack() {
 void WebBackend::setHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
-  audio_->setSuspended(hidden);
+  if (audio_) audio_->setSuspended(hidden);
 }
 
 void WebBackend::loseContext() {
@@ -202,6 +201,7 @@ void WebBackend::render(Engine& engine) {
   if (!renderer_) return;
   emscripten_webgl_make_context_current(context_);
   renderer_->renderFrame(engine, screenWidth(), screenHeight(), 0);
+  framesDrawn_ = true;
 }
 
 Image WebBackend::renderCamera(Engine& engine, Camera& camera, int width, int height) {
@@ -217,6 +217,13 @@ Image WebBackend::readScreen(Engine&) {
 }
 
 void WebBackend::syncAudio(Engine& engine) {
+  if (!audio_) {
+    // Opening the audio output takes a good part of a tenth of a second; it waits until the
+    // first frame is on the screen. Sounds the game started meanwhile begin then.
+    if (!framesDrawn_) return;
+    audio_ = std::make_unique<openal::OpenAlAudio>();
+    audio_->setSuspended(hidden_);
+  }
   audio_->sync(engine);
 }
 

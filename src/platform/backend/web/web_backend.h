@@ -7,9 +7,10 @@
 //   - When the browser takes the WebGL context away nothing is drawn (camera renders come back
 //     empty); when it gives it back the renderer is built again and every texture is uploaded
 //     again from its CPU copy.
-//   - Audio is unlocked by the player's first touch, click or key; the input of that touch waits
-//     (at most half a second) until the output runs, so the sound it makes is heard (see
-//     page_bridge.h).
+//   - The audio output opens after the first frame is drawn (it is slow to open, and the loading
+//     screen should go first). It is unlocked by the player's first touch, click or key; the
+//     input of that touch waits (at most half a second) until the output runs, so the sound it
+//     makes is heard (see page_bridge.h).
 
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ class WebBackend final : public Backend {
   double canvasLeft_ = 0, canvasTop_ = 0, devicePixelRatio_ = 1;
   bool geometryDirty_ = true;
   bool hidden_ = false;
+  bool framesDrawn_ = false;
 };
 
 }  // namespace eng::web
