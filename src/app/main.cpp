@@ -106,14 +106,16 @@ int runHeadless(const Options& o) {
 // Points the settings at a new, empty folder and the gallery at the chosen one, before the
 // services are made.
 void prepareAutoplayFolders(const Options& o) {
+  // Absolute paths: a relative configuration folder is ignored by the settings store.
   std::error_code ec;
-  const auto config = o.screenshotDir / "autoplay-settings";
+  const auto config = std::filesystem::absolute(o.screenshotDir / "autoplay-settings", ec);
   std::filesystem::remove_all(config, ec);
   std::filesystem::create_directories(config, ec);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   if (!o.galleryDir.empty()) {
-    std::filesystem::create_directories(o.galleryDir, ec);
-    setenv("SALON_GALLERY_DIR", o.galleryDir.c_str(), 1);
+    const auto gallery = std::filesystem::absolute(o.galleryDir, ec);
+    std::filesystem::create_directories(gallery, ec);
+    setenv("SALON_GALLERY_DIR", gallery.c_str(), 1);
   }
 }
 
