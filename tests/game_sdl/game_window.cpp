@@ -40,6 +40,34 @@ std::shared_ptr<eng::sdl::SdlWindow> sharedWindow() {
   return env->window;
 }
 
+// The real desktop backend, drawing only when a picture is asked for: a screenshot renders the
+// current frame first, and camera captures render themselves. Hundreds of frames of a road then
+// cost the game's logic, not llvmpipe's drawing; what the pictures show is unchanged.
+class DrawOnDemand final : public eng::Backend {
+ public:
+  explicit DrawOnDemand(std::unique_ptr<eng::sdl::SdlBackend> inner) : inner_(std::move(inner)) {}
+  int screenWidth() const override { return inner_->screenWidth(); }
+  int screenHeight() const override { return inner_->screenHeight(); }
+  float screenDpi() const override { return inner_->screenDpi(); }
+  void pollEvents(eng::Engine& engine, eng::Input& input) override {
+    inner_->pollEvents(engine, input);
+  }
+  void render(eng::Engine&) override {}
+  eng::Image renderCamera(eng::Engine& engine, eng::Camera& camera, int width,
+                          int height) override {
+    return inner_->renderCamera(engine, camera, width, height);
+  }
+  eng::Image readScreen(eng::Engine& engine) override {
+    inner_->render(engine);
+    return inner_->readScreen(engine);
+  }
+  void syncAudio(eng::Engine& engine) override { inner_->syncAudio(engine); }
+  bool suspended() const override { return inner_->suspended(); }
+
+ private:
+  std::unique_ptr<eng::sdl::SdlBackend> inner_;
+};
+
 }  // namespace
 
 void GameWindow::SetUp() {
@@ -62,7 +90,7 @@ void GameWindow::launch(int scene) {
   ASSERT_TRUE(window) << "no off-screen GLES 3 window";
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine_ = std::make_unique<eng::Engine>(
-      std::make_unique<eng::sdl::SdlBackend>(window),
+      std::make_unique<DrawOnDemand>(std::make_unique<eng::sdl::SdlBackend>(window)),
       eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(dir_ / "settings.txt")));
   input_ = std::make_unique<eng::InputScript>(*engine_);
   scenes_test::registerFirstFiveScenes(*engine_);
