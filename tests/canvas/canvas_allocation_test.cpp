@@ -43,7 +43,7 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-struct Listener {
+struct LastCoverage {
   float last = 0;
   void koibnaam(float p) { last = p; }
 };
@@ -55,9 +55,9 @@ TEST(CanvasAllocation, StampsLinesCountsUploadsAndResetsAllocateNothing) {
     m.customBrushes = {canvas_test::knownTexture(6, 4)};
     m.Complete = -1000;
   }});
-  Listener listener;
+  LastCoverage listener;
   TavrinMasking& c = *s.canvas;
-  c.OnPrecentageAlphaChange.add(&listener, &Listener::koibnaam);
+  c.OnPrecentageAlphaChange.add(&listener, &LastCoverage::koibnaam);
   c.SetDrawModeShapes();  // reads the brush image (an allocation of the setting, not of painting)
   c.DrawCustomBrush(1, 1);
   const long before = allocations.load();

@@ -13,12 +13,12 @@
 #include "level/Hand_working.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using design_test::DesignFixture;
 
-constexpr int kFingerScene = 5;
 constexpr int kEntries = 4;
 
 // A finger-visit scene with the replay; display entries are named "<family letter><finger>_<k>"

@@ -13,12 +13,12 @@
 #include "level/Hand_working.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using design_test::DesignFixture;
 
-constexpr int kHandOverview = 4;
 constexpr int kColourEntries = 5;
 constexpr int kGlitterEntries = 3;  // shorter than the polish list on purpose
 constexpr int kPatternEntries = 3;

@@ -14,14 +14,13 @@
 #include "design/design_fixture.h"
 #include "level/Hand_working.h"
 #include "shell/Nail_script_reset.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using design_test::DesignFixture;
 
-constexpr int kHandOverview = 4;
-constexpr int kFingerScene = 5;
-constexpr int kEntries = 5;
+constexpr int kListEntries = 5;
 const eng::Vec3 kRingFingerAt{1, 0, 0};
 
 using Lists = std::vector<eng::GameObject*>*;
@@ -31,7 +30,7 @@ void fillLists(eng::Engine& en, const Lists (&byFamily)[4][5]) {
   const char families[] = {'C', 'G', 'P', 'R'};
   for (int f = 0; f < 4; ++f) {
     for (int n = 1; n <= 5; ++n) {
-      for (int k = 0; k < kEntries; ++k) {
+      for (int k = 0; k < kListEntries; ++k) {
         auto& o = en.createObject(std::string(1, families[f]) + std::to_string(n) + "_" +
                                   std::to_string(k));
         o.setActive(false);

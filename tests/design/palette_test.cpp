@@ -13,12 +13,12 @@
 #include "level/Hand_working.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using design_test::DesignFixture;
 
-constexpr int kFingerScene = 5;
 const std::vector<std::string> kBars = {"ColourBar", "GlitterBar", "TipBar", "PatternBar"};
 const std::vector<std::string> kColours = {"Red", "Pink", "Coral", "Plum", "Nude"};
 const std::vector<std::string> kGlitters = {"Gold", "Silver", "Opal"};

@@ -12,12 +12,11 @@
 #include "design/design_fixture.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using design_test::DesignFixture;
-
-constexpr int kFingerScene = 5;
 
 class Reference : public DesignFixture {
  protected:

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
+#include "support/scene_numbers.h"
 
 namespace game_sdl_test {
 

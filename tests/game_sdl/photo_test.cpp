@@ -13,8 +13,6 @@
 namespace game_sdl_test {
 namespace {
 
-constexpr int kHandOverview = 4;
-
 // How many different colours a picture holds (sampled): a photo of the hand has many.
 std::size_t colourCount(const eng::Image& image) {
   std::set<std::uint32_t> colours;

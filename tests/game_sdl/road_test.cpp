@@ -17,8 +17,6 @@
 namespace game_sdl_test {
 namespace {
 
-constexpr int kFirstScreen = 0, kLoading = 1, kMainMenu = 2, kHandSelection = 3, kHandOverview = 4;
-
 class Road : public GameWindow {
  protected:
   float musicVolume() const {

@@ -15,13 +15,11 @@
 #include "scenes/hand_look.h"
 #include "scenes/scene_fixture.h"
 #include "shell/LoadingScreen.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using scenes_test::Game;
-
-constexpr int kHandOverview = 4;
-constexpr int kFingerScene = 5;
 
 // The navigation's zoom table: the hand's position and rotation when a finger is tapped.
 struct Zoom {

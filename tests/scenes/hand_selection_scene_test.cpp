@@ -7,6 +7,7 @@
 #include "scenes/hand_look.h"
 #include "scenes/scene_fixture.h"
 #include "shell/LoadingScreen.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ using content::SkinTone;
 using scenes_test::Game;
 
 constexpr int kHandSelection = 3;
-constexpr int kHandOverview = 4;
 
 struct Turn {
   int advances;  // presses of the advancing arrow
