@@ -8,8 +8,10 @@ import {decodePng, pixel} from './png.mjs';
 
 const PAD_COLOUR = [115, 51, 140];  // the fixture pad's tint (0.45, 0.2, 0.55)
 
-// Screen pixels (origin bottom-left) of a CSS point on the phone (390 × 844 at ratio 3).
-function screenPixels(p) { return {x: p.x * 3, y: (844 - p.y) * 3}; }
+// The phone has a device pixel ratio of 3; the game draws at most 2 canvas pixels per CSS pixel.
+const DRAWN_RATIO = 2;
+// Screen pixels (origin bottom-left) of a CSS point on the phone (390 × 844 CSS pixels).
+function screenPixels(p) { return {x: p.x * DRAWN_RATIO, y: (844 - p.y) * DRAWN_RATIO}; }
 
 function parsePoint(text) {
   const [x, y] = text.split(',').map(Number);
@@ -37,7 +39,7 @@ export const BACKEND_STEPS = [
     assert((await g.scene()) === 0, 'the page did not start in scene 0');
     const size = await g.eval(`[document.getElementById('canvas').width, document.getElementById('canvas').height, !document.getElementById('message').hidden,
                                 !document.getElementById('loading').hidden]`);
-    assert(size[0] === 1170 && size[1] === 2532, `the canvas is ${size[0]} × ${size[1]}`);
+    assert(size[0] === 780 && size[1] === 1688, `the canvas is ${size[0]} × ${size[1]}`);
     assert(!size[2], 'the page shows its error message');
     assert(!size[3], 'the loading screen is still up');
     // The audio output opens once the first frame is up.
@@ -169,9 +171,9 @@ export const BACKEND_STEPS = [
 
   step('the canvas follows the page size', async (g) => {
     await g.page.setViewportSize({width: 844, height: 390});
-    await g.waitFor('a landscape canvas', () => g.eval(`(() => { const c = document.getElementById('canvas'); return c.width === 2532 && c.height === 1170; })()`));
+    await g.waitFor('a landscape canvas', () => g.eval(`(() => { const c = document.getElementById('canvas'); return c.width === 1688 && c.height === 780; })()`));
     await g.page.setViewportSize({width: 390, height: 844});
-    await g.waitFor('a portrait canvas', () => g.eval(`(() => { const c = document.getElementById('canvas'); return c.width === 1170 && c.height === 2532; })()`));
+    await g.waitFor('a portrait canvas', () => g.eval(`(() => { const c = document.getElementById('canvas'); return c.width === 780 && c.height === 1688; })()`));
     await g.tap('Pad');  // and touches still land (checked by the hook's rectangle)
   }),
 

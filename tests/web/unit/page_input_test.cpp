@@ -13,13 +13,14 @@ namespace {
 
 using Type = RawInputEvent::Type;
 
-TEST(CanvasGeometry, PixelSizeIsTheRoundedCssSizeTimesTheRatio) {
+TEST(CanvasGeometry, PixelSizeIsTheRoundedCssSizeTimesTheRatioUpToTwo) {
   struct Case {
     double w, h, ratio;
     int pw, ph;
   } cases[] = {
-      {390, 844, 3, 1170, 2532},
-      {411.43, 914.29, 2.625, 1080, 2400},  // fractional layout sizes and ratios round
+      {390, 844, 3, 780, 1688},           // a ratio-3 phone draws at ratio 2
+      {411.43, 914.29, 1.75, 720, 1600},  // fractional layout sizes and ratios round
+      {411.43, 914.29, 2.625, 823, 1829},
       {360, 640, 1, 360, 640},
       {0, 640, 2, 2, 1280},  // a page mid-layout reports nothing: one CSS pixel
       {std::numeric_limits<double>::quiet_NaN(), 100, 0, 1, 100},
@@ -32,12 +33,13 @@ TEST(CanvasGeometry, PixelSizeIsTheRoundedCssSizeTimesTheRatio) {
 }
 
 TEST(CanvasGeometry, CssPointsBecomeBottomLeftPixelsAndRectanglesGoBack) {
-  const CanvasGeometry g = CanvasGeometry::fromCss(390, 844, 3);
-  EXPECT_EQ(g.toScreen(0, 0), (Vec2{0, 2532}));
-  EXPECT_EQ(g.toScreen(390, 844), (Vec2{1170, 0}));
-  EXPECT_EQ(g.toScreen(100, 44), (Vec2{300, 2400}));
+  const CanvasGeometry g = CanvasGeometry::fromCss(390, 844, 3);  // drawn at ratio 2
+  EXPECT_DOUBLE_EQ(g.pixelRatio(), 2);
+  EXPECT_EQ(g.toScreen(0, 0), (Vec2{0, 1688}));
+  EXPECT_EQ(g.toScreen(390, 844), (Vec2{780, 0}));
+  EXPECT_EQ(g.toScreen(100, 44), (Vec2{200, 1600}));
 
-  const CssRect r = g.toCss(Rect{300, 2400, 60, 30});  // 20 × 10 CSS px whose bottom is at 44
+  const CssRect r = g.toCss(Rect{200, 1600, 40, 20});  // 20 × 10 CSS px whose bottom is at 44
   EXPECT_DOUBLE_EQ(r.left, 100);
   EXPECT_DOUBLE_EQ(r.top, 34);
   EXPECT_DOUBLE_EQ(r.width, 20);

@@ -11,7 +11,7 @@ CanvasGeometry CanvasGeometry::fromCss(double cssWidth, double cssHeight, double
   CanvasGeometry g;
   g.cssWidth = usable(cssWidth);
   g.cssHeight = usable(cssHeight);
-  const double ratio = usable(devicePixelRatio);
+  const double ratio = std::min(usable(devicePixelRatio), kMaxPixelRatio);
   g.pixelWidth = std::max(1, static_cast<int>(std::lround(g.cssWidth * ratio)));
   g.pixelHeight = std::max(1, static_cast<int>(std::lround(g.cssHeight * ratio)));
   return g;

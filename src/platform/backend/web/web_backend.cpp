@@ -90,8 +90,7 @@ void WebBackend::updateGeometry() {
   const page::CanvasBox box = page::canvasBox(selector_);
   canvasLeft_ = box.left;
   canvasTop_ = box.top;
-  devicePixelRatio_ = box.devicePixelRatio > 0 ? box.devicePixelRatio : 1;
-  const CanvasGeometry g = CanvasGeometry::fromCss(box.width, box.height, devicePixelRatio_);
+  const CanvasGeometry g = CanvasGeometry::fromCss(box.width, box.height, box.devicePixelRatio);
   int w = 0, h = 0;
   emscripten_get_canvas_element_size(selector_.c_str(), &w, &h);
   if (w != g.pixelWidth || h != g.pixelHeight) {

@@ -36,7 +36,9 @@ class WebBackend final : public Backend {
   int screenWidth() const override { return input_.geometry().pixelWidth; }
   int screenHeight() const override { return input_.geometry().pixelHeight; }
   // One CSS pixel is one density-independent pixel.
-  float screenDpi() const override { return static_cast<float>(160.0 * devicePixelRatio_); }
+  float screenDpi() const override {
+    return static_cast<float>(160.0 * input_.geometry().pixelRatio());
+  }
   void pollEvents(Engine& engine, Input& input) override;
   void render(Engine& engine) override;
   Image renderCamera(Engine& engine, Camera& camera, int width, int height) override;
@@ -70,7 +72,7 @@ class WebBackend final : public Backend {
   std::unique_ptr<gles::GlesRenderer> renderer_;
   std::unique_ptr<openal::OpenAlAudio> audio_;
   PageInput input_;
-  double canvasLeft_ = 0, canvasTop_ = 0, devicePixelRatio_ = 1;
+  double canvasLeft_ = 0, canvasTop_ = 0;
   bool geometryDirty_ = true;
   bool hidden_ = false;
   bool framesDrawn_ = false;
