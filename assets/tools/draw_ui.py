@@ -48,9 +48,14 @@ def pill_btn(name):
     return doc
 
 
+# Popup panels are large smooth cards behind the popups' own buttons and text: rasterised at
+# half density they look the same on screen and hold a quarter of the pixels.
+PANEL_DENSITY = 0.5
+
+
 def panel(w, h, header):
     """A popup panel: white card, pink rim, optional header band for the engine's title."""
-    doc = Doc(w, h)
+    doc = Doc(w, h, PANEL_DENSITY)
     doc.add(rect(10, 22, w - 20, h - 30, 56, mix(PINK, INK, 0.4), extra=' opacity="0.45"'))
     doc.add(rect(10, 10, w - 20, h - 30, 56, doc.linear([(0, WHITE), (1, "#FFF2F8")]), PINK, 10))
     if header:

@@ -19,6 +19,9 @@
 #include <iostream>
 #include <set>
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
@@ -145,6 +148,13 @@ int runAutoplay(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures, photos and their PNG files are buffers of a few megabytes that live for one scene
+  // or one photo. A fixed threshold keeps each in its own mapping, handed back to the system when
+  // freed; glibc's default raises the threshold after the first such free and then keeps the
+  // freed megabytes in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Options o;
   if (!parse(argc, argv, o)) return 2;
   if (o.checkContent) return content::checkContent({content::registerGameScenes}, std::cout);

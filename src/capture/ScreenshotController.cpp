@@ -2,11 +2,9 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "capture/PhotoAlbum.h"
 #include "capture/SharingController.h"
-#include "platform/render/png_codec.h"
 #include "shell/sound_controller.h"
 
 namespace {
@@ -106,13 +104,10 @@ eng::TexturePtr ScreenshotController::GettingScreenShot() {
   if (screenShot.empty()) return nullptr;
   makeOpaque(screenShot);
 
-  // One trip through PNG, so the preview holds exactly the picture a save writes.
-  std::vector<std::uint8_t> png;
-  eng::Image decoded;
-  if (!eng::encodePng(screenShot, png) || !eng::decodePng(png.data(), png.size(), decoded)) {
-    return nullptr;  // the codec logged why
-  }
-  return eng::Texture::fromImage(std::move(decoded), "photo");
+  // The read pixels become the photo's texture as they are. PNG is lossless, so the preview
+  // already holds exactly the picture a save writes; an encode and decode here would only hold
+  // three more copies of the photo for a moment.
+  return eng::Texture::fromImage(std::move(screenShot), "photo");
 }
 
 void ScreenshotController::SavingImage() {

@@ -34,6 +34,14 @@ eng::AudioClipPtr toClip(SynthClip synth, std::string name) {
   return clip;
 }
 
+// A missing or broken picture shows as magenta, so it is seen at once.
+eng::Image standIn(std::string_view name, const std::filesystem::path& file, int width,
+                   int height) {
+  eng::Log::warning("Missing picture \"" + std::string(name) + "\" (looked for " + file.string() +
+                    ")");
+  return eng::Image::filled(width, height, eng::Color32{255, 0, 255, 255});
+}
+
 }  // namespace
 
 Assets& Assets::get() {
@@ -55,15 +63,23 @@ bool Assets::hasPicture(std::string_view name) const {
 
 eng::TexturePtr Assets::texture(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  eng::Image image;
   const std::filesystem::path file = root_ / "art" / (std::string(name) + ".png");
-  if (!eng::readPngFile(file, image)) {
-    eng::Log::warning("Missing picture \"" + std::string(name) + "\" (looked for " + file.string() +
-                      ")");
-    image = eng::Image::filled(2, 2, eng::Color32{255, 0, 255, 255});
+  int width = 0, height = 0;
+  eng::TexturePtr tex;
+  if (eng::readPngSize(file, width, height)) {
+    // Decoded when first drawn or read; the renderer lets the pixels go once they are uploaded.
+    auto read = [file, picture = std::string(name), width, height](eng::Image& out) {
+      if (!eng::readPngFile(file, out)) out = standIn(picture, file, width, height);
+      return true;
+    };
+    tex = eng::Texture::fromSource(width, height, read, std::string(name));
+    if (decodeOnLoad_) {
+      tex->image();
+      tex->releasePixels();
+    }
+  } else {
+    tex = eng::Texture::fromImage(standIn(name, file, 2, 2), std::string(name));
   }
-  auto tex =
-      eng::Texture::fromImage(std::move(image), std::string(name), eng::FilterMode::Bilinear);
   textures_.emplace(std::string(name), tex);
   return tex;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
+#include "scenes/assets.h"
 
 namespace content {
 
@@ -38,6 +39,7 @@ int checkContent(const ContentCheck& check, std::ostream& report) {
   // the log's own echo stays quiet.
   eng::Log::clear();
   eng::Log::setEcho(false);
+  Assets::get().setDecodeOnLoad(true);
   auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::NullBackend>(),
                                               eng::makeHeadlessServices());
   if (check.registerScenes) check.registerScenes(*engine);
@@ -61,6 +63,7 @@ int checkContent(const ContentCheck& check, std::ostream& report) {
   engine.reset();
   problems += reportProblems(from, "shutdown", report);
 
+  Assets::get().setDecodeOnLoad(false);
   report << scenes << " scenes checked, " << check.framesPerScene << " frames each: " << problems
          << (problems == 1 ? " problem" : " problems") << "\n";
   return problems == 0 ? 0 : 1;

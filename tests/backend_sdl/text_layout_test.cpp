@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/backend/gles/font_face.h"
 #include "platform/backend/gles/glyph_atlas.h"
 #include "platform/backend/gles/text_layout.h"
@@ -114,9 +117,9 @@ TEST(GlyphAtlasTest, StartsOverWhenFullAndRefusesGlyphsLargerThanItself) {
   eng::gles::TextRenderer text;
   const eng::gles::FontFace& face = text.face(false);
   ASSERT_TRUE(face.loaded());
-  eng::gles::GlyphAtlas atlas(64);
+  eng::gles::GlyphAtlas atlas(64, 64);
   int flushes = 0;
-  atlas.setBeforeReset([&] { ++flushes; });
+  atlas.setBeforeChange([&] { ++flushes; });
   for (char32_t c = U'A'; c <= U'Z'; ++c) atlas.glyph(face, 0, 20, face.glyphIndex(c));
   EXPECT_GT(atlas.resets(), 0);
   EXPECT_EQ(flushes, atlas.resets());
@@ -125,6 +128,34 @@ TEST(GlyphAtlasTest, StartsOverWhenFullAndRefusesGlyphsLargerThanItself) {
   EXPECT_GT(z.u1, z.u0);
   EXPECT_FALSE(atlas.glyph(face, 0, 200, face.glyphIndex(U'W')).fits);
   EXPECT_TRUE(eng::Log::contains("Glyph larger than the text atlas; not drawn"));
+}
+
+TEST(GlyphAtlasTest, GrowsWhenFullKeepingEveryGlyphWhereItsCoordinatesPoint) {
+  eng::gles::TextRenderer text;
+  const eng::gles::FontFace& face = text.face(false);
+  ASSERT_TRUE(face.loaded());
+  eng::gles::GlyphAtlas atlas(32, 128);
+  int flushes = 0;
+  atlas.setBeforeChange([&] { ++flushes; });
+  // The coverage a glyph's coordinates point at, read back from the atlas picture.
+  const auto coverage = [&](const eng::gles::AtlasGlyph& g) {
+    const eng::Image& img = atlas.texture()->image();
+    const int x0 = static_cast<int>(std::lround(g.u0 * static_cast<float>(img.width)));
+    const int y0 = static_cast<int>(std::lround(g.v0 * static_cast<float>(img.height)));
+    std::vector<std::uint8_t> alpha;
+    for (int y = y0; y < y0 + g.height; ++y)
+      for (int x = x0; x < x0 + g.width; ++x) alpha.push_back(img.pixel(x, y).a);
+    return alpha;
+  };
+  const eng::gles::AtlasGlyph first = atlas.glyph(face, 0, 20, face.glyphIndex(U'A'));
+  const std::vector<std::uint8_t> firstCoverage = coverage(first);
+  for (char32_t c = U'B'; c <= U'Z'; ++c) atlas.glyph(face, 0, 20, face.glyphIndex(c));
+  EXPECT_EQ(atlas.size(), 128);
+  EXPECT_EQ(atlas.texture()->width(), 128);
+  EXPECT_EQ(atlas.resets(), 0);
+  EXPECT_EQ(atlas.changes(), 2);  // 32 to 64 to 128
+  EXPECT_EQ(flushes, 2);
+  EXPECT_EQ(coverage(atlas.glyph(face, 0, 20, face.glyphIndex(U'A'))), firstCoverage);
 }
 
 }  // namespace

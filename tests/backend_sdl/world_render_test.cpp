@@ -135,6 +135,26 @@ TEST_F(WorldRenderTest, SpritesOfOneTextureGoInOneDrawCall) {
   EXPECT_EQ(backend().renderer().lastFrameStats().triangles, 600);
 }
 
+TEST_F(WorldRenderTest, ArtTextureLetsItsCpuPixelsGoOnceUploaded) {
+  addCamera();
+  int reads = 0;
+  auto art = eng::Texture::fromSource(
+      4, 4,
+      [&](eng::Image& out) {
+        ++reads;
+        out = eng::Image::filled(4, 4, kGreen);
+        return true;
+      },
+      "art", eng::FilterMode::Point);
+  addSprite("art", art, {0, 0, 0}, {1, 1, 1, 1}, 0);
+  EXPECT_TRUE(pixelNear(frame(), 60, 100, kGreen));
+  EXPECT_FALSE(art->holdsPixels());
+  EXPECT_TRUE(pixelNear(frame(), 60, 100, kGreen));  // the GPU copy stays
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(art->getPixel(0, 0), kGreen);  // a CPU read asks the source again
+  EXPECT_EQ(reads, 2);
+}
+
 TEST_F(WorldRenderTest, GpuCopyOfADestroyedTextureIsReleased) {
   addCamera();
   auto& s = addSprite("s", solidTexture(4, 4, kWhite), {0, 0, 0}, {1, 1, 1, 1}, 0);

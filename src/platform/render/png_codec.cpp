@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-// Copies rows in reverse order: bottom-row-first to top-row-first and back.
+// Copies rows in reverse order: a top-row-first file picture into a bottom-row-first image.
 void copyFlipped(const std::uint8_t* src, int width, int height, std::uint8_t* dst) {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height; ++y) {
@@ -50,10 +50,12 @@ bool encodePng(const Image& image, std::vector<std::uint8_t>& out) {
     Log::error("PNG could not be encoded: the image is too wide");
     return false;
   }
-  std::vector<std::uint8_t> topFirst(image.byteSize());
-  copyFlipped(image.rgba.data(), image.width, image.height, topFirst.data());
-  if (stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 4, topFirst.data(),
-                             image.width * 4) == 0) {
+  // The encoder reads the rows bottom first itself, so no flipped copy of the picture is made.
+  stbi_flip_vertically_on_write(1);
+  const int written = stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 4,
+                                             image.rgba.data(), image.width * 4);
+  stbi_flip_vertically_on_write(0);
+  if (written == 0) {
     out.clear();
     Log::error("PNG could not be encoded: the encoder failed");
     return false;
@@ -100,6 +102,33 @@ bool writePngFile(const Image& image, const std::filesystem::path& file) {
     Log::error("PNG file could not be written: " + file.string());
     return false;
   }
+  return true;
+}
+
+bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
+  width = height = 0;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) {
+    Log::error("PNG file could not be opened: " + file.string());
+    return false;
+  }
+  // The signature, then the header chunk: length, "IHDR", width and height (big-endian).
+  std::uint8_t head[24] = {};
+  stream.read(reinterpret_cast<char*>(head), sizeof(head));
+  const auto bigEndian = [&](int at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
+           std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
+  };
+  const std::uint32_t w = bigEndian(16), h = bigEndian(20);
+  if (stream.gcount() != sizeof(head) ||
+      std::memcmp(head, kPngSignature, sizeof(kPngSignature)) != 0 ||
+      std::memcmp(head + 12, "IHDR", 4) != 0 || w == 0 || h == 0 || w > kMaxPngSide ||
+      h > kMaxPngSide || std::int64_t{w} * std::int64_t{h} > kMaxPngPixels) {
+    Log::error("PNG file is not a valid picture: " + file.string());
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 

@@ -33,6 +33,11 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out);
 /// Returns false and logs an error on failure.
 bool writePngFile(const Image& image, const std::filesystem::path& file);
 
+/// Reads the pixel size of the PNG file `file` from its header, without decoding the picture.
+/// Returns false, logs an error and sets both to 0 when the file cannot be opened, does not start
+/// like a PNG or is larger than kMaxPngSide / kMaxPngPixels.
+bool readPngSize(const std::filesystem::path& file, int& width, int& height);
+
 /// Reads and decodes the PNG file `file` into `out`. Returns false, logs an error and leaves
 /// `out` empty when the file cannot be read or is not a valid PNG.
 bool readPngFile(const std::filesystem::path& file, Image& out);

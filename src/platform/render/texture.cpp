@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/log.h"
+
 namespace eng {
 
 Texture::Texture(const TextureDesc& desc)
     : name_(desc.name), filter_(desc.filter), wrap_(desc.wrap), readable_(desc.readable) {
   image_ = Image::filled(std::max(0, desc.width), std::max(0, desc.height), Color32{});
-  markRows(0, image_.height);
+  width_ = image_.width;
+  height_ = image_.height;
+  markRows(0, height_);
 }
 
 std::shared_ptr<Texture> Texture::fromImage(Image image, std::string name, FilterMode filter) {
@@ -17,21 +21,69 @@ std::shared_ptr<Texture> Texture::fromImage(Image image, std::string name, Filte
   return t;
 }
 
+std::shared_ptr<Texture> Texture::fromSource(int width, int height, PixelSource source,
+                                             std::string name, FilterMode filter) {
+  auto t = std::make_shared<Texture>(TextureDesc{.filter = filter, .name = std::move(name)});
+  if (width <= 0 || height <= 0 || !source) {
+    Log::error("Texture from a source needs a size and a source; it stays empty", t->name_);
+    return t;
+  }
+  t->width_ = width;
+  t->height_ = height;
+  t->source_ = std::move(source);
+  ++t->sizeVersion_;
+  t->markRows(0, height);
+  return t;
+}
+
+const Image& Texture::image() const {
+  loadFromSource();
+  return image_;
+}
+
+void Texture::loadFromSource() const {
+  if (!source_ || !image_.empty()) return;
+  Image read;
+  if (!source_(read) || read.width != width_ || read.height != height_ ||
+      read.rgba.size() != read.byteSize()) {
+    Log::error("Texture pixels could not be read from their source; it shows transparent pixels",
+               name_);
+    source_ = nullptr;  // the blank pixels are the texture's own now: no second attempt
+    read = Image::filled(width_, height_, Color32{});
+  }
+  image_ = std::move(read);
+}
+
+void Texture::takeOwnership() {
+  loadFromSource();
+  source_ = nullptr;
+}
+
+void Texture::releasePixels() {
+  if (source_) image_ = Image{};
+}
+
 Color32 Texture::getPixel(int x, int y) const {
-  if (image_.empty() || !readable_) return Color32{};
-  x = std::clamp(x, 0, image_.width - 1);
-  y = std::clamp(y, 0, image_.height - 1);
-  return image_.pixel(x, y);
+  if (width_ <= 0 || height_ <= 0 || !readable_) return Color32{};
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return image().pixel(x, y);
 }
 
 void Texture::setPixel(int x, int y, Color32 c) {
-  if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  takeOwnership();
   image_.setPixel(x, y, c);
   markRows(y, y + 1);
 }
 
+std::size_t Texture::byteSize() const {
+  return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
+
 bool Texture::loadRawData(const std::uint8_t* data, std::size_t size) {
-  if (data == nullptr || size != image_.byteSize()) return false;
+  if (data == nullptr || size != byteSize()) return false;
+  takeOwnership();
   const std::size_t row = static_cast<std::size_t>(image_.width) * 4;
   int first = -1, last = -1;
   for (int y = 0; y < image_.height; ++y) {
@@ -50,7 +102,8 @@ bool Texture::loadRawData(const std::uint8_t* data, std::size_t size) {
 }
 
 bool Texture::loadRawRows(const std::uint8_t* data, std::size_t size, int rowBegin, int rowEnd) {
-  if (data == nullptr || size != image_.byteSize()) return false;
+  if (data == nullptr || size != byteSize()) return false;
+  takeOwnership();
   rowBegin = std::clamp(rowBegin, 0, image_.height);
   rowEnd = std::clamp(rowEnd, rowBegin, image_.height);
   const std::size_t row = static_cast<std::size_t>(image_.width) * 4;
@@ -61,10 +114,13 @@ bool Texture::loadRawRows(const std::uint8_t* data, std::size_t size, int rowBeg
 }
 
 void Texture::setImage(Image image) {
-  const bool resized = image.width != image_.width || image.height != image_.height;
+  const bool resized = image.width != width_ || image.height != height_;
+  source_ = nullptr;
   image_ = std::move(image);
+  width_ = image_.width;
+  height_ = image_.height;
   if (resized) ++sizeVersion_;
-  markRows(0, image_.height);
+  markRows(0, height_);
 }
 
 void Texture::markRows(int begin, int end) {

@@ -1,11 +1,17 @@
 #pragma once
 // Textures, sprites, materials and meshes: the CPU side of rendering.
 //
-// A Texture is RGBA8 without mipmaps and keeps its pixels on the CPU (Image layout: row 0 at
-// v = 0). Writing pixels marks the changed rows; a backend uploads the rows marked since its last
-// upload (the GPU copy always equals the CPU copy after an upload) and clears the mark.
+// A Texture is RGBA8 without mipmaps (Image layout: row 0 at v = 0). Writing pixels marks the
+// changed rows; a backend uploads the rows marked since its last upload (the GPU copy always
+// equals the CPU pixels after an upload) and clears the mark.
+//
+// A texture made from a pixel source (an art file) holds no CPU pixels until something needs
+// them: the first upload or CPU read asks the source. A GPU backend lets that copy go again once
+// it is uploaded, and a later CPU read, or an upload to a new GL context, asks the source again.
+// Writing pixels makes them the texture's own: from then on the CPU copy stays.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,14 +35,22 @@ struct TextureDesc {
   std::string name;
 };
 
+// Reads a texture's pixels (bottom row first) into `out`; false when they cannot be read.
+using PixelSource = std::function<bool(Image& out)>;
+
 class Texture {
  public:
   explicit Texture(const TextureDesc& desc);
   static std::shared_ptr<Texture> fromImage(Image image, std::string name = {},
                                             FilterMode filter = FilterMode::Bilinear);
+  // A width × height texture whose pixels `source` gives when they are first needed. A source
+  // that fails, or gives another size, is logged and the texture shows transparent pixels.
+  static std::shared_ptr<Texture> fromSource(int width, int height, PixelSource source,
+                                             std::string name = {},
+                                             FilterMode filter = FilterMode::Bilinear);
 
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   const std::string& name() const { return name_; }
   FilterMode filter() const { return filter_; }
   void setFilter(FilterMode f) {
@@ -50,8 +64,9 @@ class Texture {
   }
   bool readable() const { return readable_; }
 
-  // CPU pixels. Reading an unreadable texture gives an empty image (callers log).
-  const Image& image() const { return image_; }
+  // CPU pixels, read from the source first when they are not held. Reading an unreadable texture
+  // gives an empty image (callers log).
+  const Image& image() const;
   Color32 getPixel(int x, int y) const;  // clamped to the edges
   void setPixel(int x, int y, Color32 c);
   // Raw upload of a whole buffer of width * height * 4 bytes; returns false (and changes nothing)
@@ -61,6 +76,13 @@ class Texture {
   bool loadRawRows(const std::uint8_t* data, std::size_t size, int rowBegin, int rowEnd);
   // Replaces the whole picture (size may change).
   void setImage(Image image);
+
+  // Whether the CPU pixels are held now; a texture with a source may hold none.
+  bool holdsPixels() const { return !source_ || !image_.empty(); }
+  // True while the pixels can be read again from their source (nothing wrote to them).
+  bool hasPixelSource() const { return static_cast<bool>(source_); }
+  // Lets the CPU copy go when the source can give it again; otherwise does nothing.
+  void releasePixels();
 
   // Upload bookkeeping for backends: the rows changed since the last upload, [begin, end).
   bool hasPendingUpload() const { return dirtyBegin_ < dirtyEnd_; }
@@ -76,7 +98,14 @@ class Texture {
 
  private:
   void markRows(int begin, int end);
-  Image image_;
+  // Reads the pixels from the source when they are not held (the source is then kept).
+  void loadFromSource() const;
+  // Makes the pixels the texture's own before they are written.
+  void takeOwnership();
+  std::size_t byteSize() const;  // of the whole picture, held or not
+  mutable Image image_;
+  mutable PixelSource source_;
+  int width_ = 0, height_ = 0;
   std::string name_;
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;

@@ -4,7 +4,7 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "platform/core/log.h"
 
@@ -19,8 +19,15 @@ bool FontFace::loadFile(const std::filesystem::path& file) {
     Log::warning("Font file cannot be read; text is not drawn", file.string());
     return false;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  // Read at its own size: a font stays in memory for the whole run.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  std::vector<std::uint8_t> bytes;
+  if (!ec) {
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+      bytes.clear();
+  }
   return loadBytes(std::move(bytes), file.string());
 }
 

@@ -10,7 +10,7 @@ namespace eng::gles {
 
 GlesRenderer::GlesRenderer(std::filesystem::path fontDirectory)
     : textures_(clock_), batch_(clock_), text_(std::move(fontDirectory)) {
-  text_.atlas().setBeforeReset([this] { batch_.flush(); });
+  text_.atlas().setBeforeChange([this] { batch_.flush(); });
 }
 
 void GlesRenderer::setState() {
@@ -27,6 +27,8 @@ void GlesRenderer::renderFrame(Engine& engine, int width, int height, GLuint out
   if (frame_.width() != width || frame_.height() != height) {
     if (!frame_.create(width, height)) return;
   }
+  // The textures of a scene just left go before the new scene's are uploaded.
+  textures_.sweep();
   setState();
   batch_.resetStats();
   clock_.reset();
@@ -54,7 +56,6 @@ void GlesRenderer::renderFrame(Engine& engine, int width, int height, GLuint out
   });
   glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
   stats_ = {batch_.stats().drawCalls, batch_.stats().triangles, clock_.seconds()};
-  textures_.sweep();
 }
 
 Image GlesRenderer::renderCamera(Engine& engine, Camera& camera, int width, int height) {

@@ -1,5 +1,8 @@
 #include "platform/backend/gles/glyph_atlas.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -15,7 +18,7 @@ std::uint64_t keyOf(int faceId, int pixelSize, int glyphIndex) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int size) : size_(size) {
+GlyphAtlas::GlyphAtlas(int size, int maxSize) : size_(size), maxSize_(std::max(size, maxSize)) {
   texture_ = Texture::fromImage(Image::filled(size, size, kEmpty), "glyph atlas");
 }
 
@@ -33,12 +36,37 @@ bool GlyphAtlas::place(int w, int h, int& x, int& y) {
   return true;
 }
 
+void GlyphAtlas::grow() {
+  if (beforeChange_) beforeChange_();
+  const int old = size_;
+  size_ = std::min(old * 2, maxSize_);
+  // The old picture keeps its place at the bottom left; the packing goes on around it.
+  Image bigger = Image::filled(size_, size_, kEmpty);
+  const Image& before = texture_->image();
+  const std::size_t rowBytes = static_cast<std::size_t>(old) * 4;
+  for (int y = 0; y < old; ++y) {
+    std::memcpy(bigger.rgba.data() + static_cast<std::size_t>(y) * size_ * 4,
+                before.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+  }
+  texture_->setImage(std::move(bigger));
+  const float scale = static_cast<float>(old) / static_cast<float>(size_);
+  for (auto& entry : glyphs_) {
+    AtlasGlyph& g = entry.second;
+    g.u0 *= scale;
+    g.u1 *= scale;
+    g.v0 *= scale;
+    g.v1 *= scale;
+  }
+  ++changes_;
+}
+
 void GlyphAtlas::reset() {
-  if (beforeReset_) beforeReset_();
+  if (beforeChange_) beforeChange_();
   glyphs_.clear();
   shelfX_ = shelfY_ = shelfH_ = 0;
   texture_->setImage(Image::filled(size_, size_, kEmpty));
   ++resets_;
+  ++changes_;
 }
 
 const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int faceId, int pixelSize,
@@ -55,7 +83,12 @@ const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int faceId, int pixelS
   g.top = -bmp.yOffset;
   if (bmp.width > 0) {
     int x = 0, y = 0;
-    if (!place(bmp.width, bmp.height, x, y)) {
+    bool placed = place(bmp.width, bmp.height, x, y);
+    while (!placed && size_ < maxSize_) {
+      grow();
+      placed = place(bmp.width, bmp.height, x, y);
+    }
+    if (!placed) {
       reset();
       if (!place(bmp.width, bmp.height, x, y)) {
         Log::warning("Glyph larger than the text atlas; not drawn");

@@ -47,15 +47,15 @@ void TextRenderer::draw(DrawBatch& batch, TextureCache& textures, std::string_vi
   const FaceMetrics metrics(f, f.scaleForEm(static_cast<float>(px)));
   const std::vector<PlacedGlyph> placed = layoutText(text, metrics, rect, align);
 
-  // Rasterise first, then draw: a full atlas starts over, which would move glyphs already
-  // looked up, so the lookups run again after a reset.
+  // Rasterise first, then draw: a full atlas grows or starts over, which moves glyphs already
+  // looked up, so the lookups run again after such a change.
   std::vector<AtlasGlyph> glyphs;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int resetsBefore = atlas_.resets();
+    const int changesBefore = atlas_.changes();
     glyphs.clear();
     for (const PlacedGlyph& p : placed)
       glyphs.push_back(atlas_.glyph(f, bold ? 1 : 0, px, p.glyph));
-    if (atlas_.resets() == resetsBefore) break;
+    if (atlas_.changes() == changesBefore) break;
   }
   batch.setTexture(textures.prepare(atlas_.texture()));
   for (std::size_t i = 0; i < placed.size(); ++i) {

@@ -44,10 +44,13 @@ void TextureCache::uploadAll(Texture& t, Entry& e) {
   e.sizeVersion = t.sizeVersion();
   e.width = img.width;
   e.height = img.height;
+  // Pixels its source can give again live on the GPU only; llvmpipe and the browser keep their
+  // own copy of every texture, so a CPU copy as well would hold the picture twice.
+  t.releasePixels();
 }
 
 GLuint TextureCache::prepare(const TexturePtr& texture) {
-  if (!texture || texture->image().empty()) return white_;
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return white_;
   Texture& t = *texture;
   if (t.width() > maxSize_ || t.height() > maxSize_) {
     if (reportedTooLarge_.insert(&t).second) {

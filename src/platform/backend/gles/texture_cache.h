@@ -2,7 +2,9 @@
 // The GPU copies of engine textures. A texture gets its GL texture the first time it is drawn;
 // after that only the rows it marked as changed are sent again (a resize sends everything, a
 // filter or wrap change only sets the parameters), so the GPU copy equals the CPU pixels after
-// every prepare(). GL textures of engine textures that no longer exist are deleted by sweep().
+// every prepare(). A texture with a pixel source (an art file) lets its CPU copy go once it is
+// uploaded; a new cache (a new GL context) reads it from the source again. GL textures of engine
+// textures that no longer exist are deleted by sweep().
 //
 // One cache per GL context: the upload marks live on the engine texture, so two caches sharing
 // a texture would each see only part of its changes.
