@@ -27,16 +27,18 @@ std::atomic<long> allocations{0};
 }  // namespace
 
 #if CANVAS_COUNTS_ALLOCATIONS
-// Counts every allocation of this test program (the test below reads the difference).
-void* operator new(std::size_t size) {
+// Counts every allocation of this test program (the test below reads the difference). The
+// replacements stay out of line: inlined at -O3, GCC would pair malloc and free with the
+// new and delete expressions and warn of a mismatch that is not one.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+__attribute__((noinline)) void operator delete(void* p) noexcept {
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 #endif

@@ -62,89 +62,132 @@ CANVAS_INLINE void forEachRun(const CanvasBuffers& canvas, const CircleFootprint
   }
 }
 
-// Paints the runs of a stamp, V being the widest vector. kReveal: the alpha comes from the clear
-// picture; otherwise it is the constant `alphaBits` (alpha << 24). The accumulators collect -1
-// for each pixel that was transparent and +1 for each that is transparent afterwards.
+// Paints the new pixels of a stamp in whole vectors of V. A run is painted vector by vector and
+// ends in one window: a vector over the run's last pixels whose lanes past the run are stored
+// back as they were loaded. A lane stored unchanged counts nothing, so counting needs no lane
+// mask, and no branch picks a vector width by a run's length (which changes from row to row).
+// At the end of the buffer a window moves back so that it never leaves the buffer; the canvas
+// must hold at least one vector of pixels. kReveal: the alpha comes from the clear picture;
+// otherwise it is the constant `alphaBits` (alpha << 24).
 template <class V, bool kReveal, bool kCount>
-class RunPainter {
+class DiscPainter {
  public:
-  explicit RunPainter(std::uint32_t alphaBits) : alphaBits_(alphaBits) {}
+  DiscPainter(const CanvasBuffers& canvas, std::uint32_t alphaBits)
+      : pixels_(canvas.pixels),
+        clear_(canvas.clearPixels),
+        lastWindow_(static_cast<std::size_t>(canvas.width) *
+                        static_cast<std::size_t>(canvas.height) -
+                    kLanes<V>),
+        alphaBits_(alphaBits) {}
 
-  CANVAS_INLINE void paint(std::uint8_t* p, const std::uint8_t* c, int n) {
-    if constexpr (kCount && !kReveal) {
-      if (alphaBits_ == 0) newlyClear_ += n;
+  // Paints the n > 0 pixels from pixel index `at` on.
+  CANVAS_INLINE void run(std::size_t at, int n) {
+    const std::size_t end = at + static_cast<std::size_t>(n);
+    for (; at + kLanes<V> <= end; at += kLanes<V>) {
+      const V old = loadPixels<V>(pixels_ + 4 * at);
+      store(at, old, (old & kColorBits) | alphaAt(at));
     }
-    if (n >= kLanes<V>) {
-      paintVectors<V>(p, c, n, accWide_);
-    } else if (kLanes<V> > 4 && n >= 4) {
-      paintVectors<U32x4>(p, c, n, acc4_);
-    } else if (n >= 2) {
-      paintVectors<U32x2>(p, c, n, acc2_);
-    } else if (n == 1) {
-      const std::uint32_t old = loadPixel(p);
-      const std::uint32_t alpha = kReveal ? loadPixel(c) & kAlphaBits : alphaBits_;
-      storePixel(p, (old & kColorBits) | alpha);
-      if constexpr (kCount) {
-        single_ -= (old & kAlphaBits) == 0;
-        if constexpr (kReveal) single_ += alpha == 0;
-      }
+    if (at == end) return;
+    const MaskOf<V> lane = laneIndices<V>();
+    const int rest = static_cast<int>(end - at);
+    MaskOf<V> inRun = lane < rest;
+    if (at > lastWindow_) {
+      const int back = static_cast<int>(at - lastWindow_);
+      inRun = (lane >= back) & (lane < back + rest);
+      at = lastWindow_;
     }
+    const V old = loadPixels<V>(pixels_ + 4 * at);
+    const V written = reinterpret_cast<V>(inRun) & kAlphaBits;
+    store(at, old, (old & ~written) | (alphaAt(at) & written));
   }
 
-  std::int64_t delta() const {
-    return laneSum(accWide_) + laneSum(acc4_) + laneSum(acc2_) + single_ + newlyClear_;
-  }
+  std::int64_t delta() const { return laneSum(acc_); }
 
  private:
-  // A run of n >= lanes pixels in whole vectors. The last vector ends at the run's end and may
-  // overlap the ones before it. It is loaded first, so no load waits on an overlapping store; its
-  // overlapping lanes get the same bytes again and are left out of the count.
-  template <class W>
-  CANVAS_INLINE void paintVectors(std::uint8_t* p, const std::uint8_t* c, int n, MaskOf<W>& acc) {
-    constexpr int kW = kLanes<W>;
-    const int last = n - kW;
-    const W tailOld = loadPixels<W>(p + 4 * last);
-    const W tailClear = kReveal ? loadPixels<W>(c + 4 * last) & kAlphaBits : W{};
-    int i = 0;
-    for (; i < last; i += kW) {
-      const W clear = kReveal ? loadPixels<W>(c + 4 * i) & kAlphaBits : W{};
-      chunk<W>(p + 4 * i, loadPixels<W>(p + 4 * i), clear, ~MaskOf<W>{}, acc);
-    }
-    chunk<W>(p + 4 * last, tailOld, tailClear, lanesFrom<W>(i - last), acc);
+  CANVAS_INLINE V alphaAt(std::size_t at) const {
+    if constexpr (kReveal) return loadPixels<V>(clear_ + 4 * at) & kAlphaBits;
+    return splat<V>(alphaBits_);
   }
 
-  template <class W>
-  CANVAS_INLINE void chunk(std::uint8_t* p, W old, W clear, MaskOf<W> counted,
-                           MaskOf<W>& acc) const {
-    const W alpha = kReveal ? clear : splat<W>(alphaBits_);
-    storePixels(p, (old & kColorBits) | alpha);
-    if constexpr (kCount) {
-      acc += ((old & kAlphaBits) == 0) & counted;
-      if constexpr (kReveal) acc -= (alpha == 0) & counted;
-    }
+  // Stores `painted` over the pixels that held `old`; the count gains -1 for each pixel that was
+  // transparent and +1 for each that is transparent now.
+  CANVAS_INLINE void store(std::size_t at, V old, V painted) {
+    storePixels(pixels_ + 4 * at, painted);
+    if constexpr (kCount) acc_ += ((old & kAlphaBits) == 0) - ((painted & kAlphaBits) == 0);
   }
 
+  std::uint8_t* pixels_;
+  const std::uint8_t* clear_;
+  std::size_t lastWindow_;  // the last pixel index a whole vector can start at
   std::uint32_t alphaBits_;
-  MaskOf<V> accWide_{};
-  MaskOf<U32x4> acc4_{};
-  MaskOf<U32x2> acc2_{};
-  std::int64_t single_ = 0;
-  std::int64_t newlyClear_ = 0;
+  MaskOf<V> acc_{};
 };
 
 template <class V, bool kReveal, bool kCount>
 CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFootprint& brush,
                                      int x, int y, std::uint32_t alphaBits,
                                      const SettledDisc* settled) {
-  RunPainter<V, kReveal, kCount> painter(alphaBits);
-  const auto width = static_cast<std::size_t>(canvas.width);
-  forEachRun(
-      canvas, brush, x, y, settled, [&](int row, int first, int n) __attribute__((always_inline)) {
-        const std::size_t at =
-            static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first);
-        painter.paint(canvas.pixels + 4 * at, kReveal ? canvas.clearPixels + 4 * at : nullptr, n);
-      });
+  const int r = brush.radius();
+  const int width = canvas.width, height = canvas.height;
+  if (r <= 0 || width <= 0 || height <= 0) return 0;
+  // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
+  const std::int64_t cx = x, cy = y;
+  if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return 0;
+  DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
+  const int rowBegin = std::max(y - r, 0), rowEnd = std::min(y + r, height);
+  // The rows the settled disc shares with this one: there only what lies left and right of the
+  // settled disc's row is painted.
+  int sharedBegin = rowEnd, sharedEnd = rowEnd, sx = 0, sy = 0;
+  if (settled != nullptr && std::abs(settled->x - cx) < 2 * r &&
+      std::abs(settled->y - cy) < 2 * r) {
+    sx = settled->x;
+    sy = settled->y;
+    sharedBegin = std::clamp(sy - r, rowBegin, rowEnd);
+    sharedEnd = std::clamp(sy + r, sharedBegin, rowEnd);
+  }
+  int row = rowBegin;
+  std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+  const auto paintWholeRowsUntil = [&](int end) __attribute__((always_inline)) {
+    for (; row < end; ++row, rowStart += static_cast<std::size_t>(width)) {
+      const int k = row - y + r;
+      const int first = std::max(x + brush.rowFirst(k), 0);
+      const int last = std::min(x + brush.rowLast(k), width - 1);
+      if (first <= last) painter.run(rowStart + static_cast<std::size_t>(first), last - first + 1);
+    }
+  };
+  paintWholeRowsUntil(sharedBegin);
+  for (; row < sharedEnd; ++row, rowStart += static_cast<std::size_t>(width)) {
+    const int k = row - y + r, ks = row - sy + r;
+    const int first = std::max(x + brush.rowFirst(k), 0);
+    const int last = std::min(x + brush.rowLast(k), width - 1);
+    const int leftEnd = std::min(last, sx + brush.rowFirst(ks) - 1);
+    const int rightBegin = std::max(first, sx + brush.rowLast(ks) + 1);
+    if (first <= leftEnd)
+      painter.run(rowStart + static_cast<std::size_t>(first), leftEnd - first + 1);
+    if (rightBegin <= last) {
+      painter.run(rowStart + static_cast<std::size_t>(rightBegin), last - rightBegin + 1);
+    }
+  }
+  paintWholeRowsUntil(rowEnd);
   return kCount ? painter.delta() : 0;
+}
+
+// A canvas smaller than one vector, pixel by pixel.
+std::int64_t paintTinyDisc(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
+                           bool reveal, std::uint32_t alphaBits, Count count) {
+  std::int64_t delta = 0;
+  forEachRun(canvas, brush, x, y, nullptr, [&](int row, int first, int n) {
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.width) +
+                           static_cast<std::size_t>(first);
+    for (std::size_t i = at; i < at + static_cast<std::size_t>(n); ++i) {
+      const std::uint32_t old = loadPixel(canvas.pixels + 4 * i);
+      const std::uint32_t alpha =
+          reveal ? loadPixel(canvas.clearPixels + 4 * i) & kAlphaBits : alphaBits;
+      storePixel(canvas.pixels + 4 * i, (old & kColorBits) | alpha);
+      delta += (alpha == 0) - ((old & kAlphaBits) == 0);
+    }
+  });
+  return count == Count::Kept ? delta : 0;
 }
 
 template <class V>
@@ -153,6 +196,9 @@ CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFo
                                      const SettledDisc* settled) {
   const bool reveal = alpha.fromClear && canvas.clearPixels != nullptr;
   const std::uint32_t alphaBits = static_cast<std::uint32_t>(alpha.value) << 24;
+  if (static_cast<std::int64_t>(canvas.width) * canvas.height < kLanes<V>) {
+    return paintTinyDisc(canvas, brush, x, y, reveal, alphaBits, count);
+  }
   if (count == Count::Kept) {
     return reveal ? paintDisc<V, true, true>(canvas, brush, x, y, alphaBits, settled)
                   : paintDisc<V, false, true>(canvas, brush, x, y, alphaBits, settled);

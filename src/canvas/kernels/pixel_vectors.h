@@ -76,12 +76,14 @@ CANVAS_INLINE void storePixel(std::uint8_t* p, std::uint32_t v) {
   std::memcpy(p, &v, 4);
 }
 
-// Lanes at or after `first` are -1, the others 0.
+// 0, 1, 2, ... in lane order.
 template <class V>
-CANVAS_INLINE MaskOf<V> lanesFrom(int first) {
-  MaskOf<V> lanes{};
-  for (int i = 0; i < kLanes<V>; ++i) lanes[i] = i;
-  return lanes >= (MaskOf<V>{} + first);
+CANVAS_INLINE MaskOf<V> laneIndices() {
+  static constexpr std::int32_t kIndices[] = {0, 1, 2, 3, 4, 5, 6, 7};
+  static_assert(kLanes<V> <= 8);
+  MaskOf<V> lanes;
+  std::memcpy(&lanes, kIndices, sizeof lanes);
+  return lanes;
 }
 
 // Sum of the lanes of an accumulator.
