@@ -123,6 +123,53 @@ class DiscPainter {
   MaskOf<V> acc_{};
 };
 
+// Where a stamp's rows lie: the disc centred on (x, y), its rows [rowBegin, rowEnd) inside the
+// canvas, and among them [sharedBegin, sharedEnd), the rows it shares with the settled disc
+// centred on (sx, sy).
+struct DiscRows {
+  int x, y, rowBegin, rowEnd, sharedBegin, sharedEnd, sx, sy;
+};
+
+// Paints the rows of a stamp; in the rows shared with the settled disc only what lies left and
+// right of the settled disc's row. kClip: the disc reaches past the left or right edge, so its
+// rows are clipped to the canvas's columns.
+template <bool kClip, class Painter>
+CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int width,
+                             const DiscRows& d) {
+  const int r = brush.radius();
+  const auto firstOf = [&](int k) __attribute__((always_inline)) {
+    return kClip ? std::max(d.x + brush.rowFirst(k), 0) : d.x + brush.rowFirst(k);
+  };
+  const auto lastOf = [&](int k) __attribute__((always_inline)) {
+    return kClip ? std::min(d.x + brush.rowLast(k), width - 1) : d.x + brush.rowLast(k);
+  };
+  int row = d.rowBegin;
+  std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+  const auto paintWholeRowsUntil = [&](int end) __attribute__((always_inline)) {
+    for (; row < end; ++row, rowStart += static_cast<std::size_t>(width)) {
+      const int k = row - d.y + r;
+      const int first = firstOf(k), last = lastOf(k);
+      if (!kClip || first <= last) {
+        painter.run(rowStart + static_cast<std::size_t>(first), last - first + 1);
+      }
+    }
+  };
+  paintWholeRowsUntil(d.sharedBegin);
+  for (; row < d.sharedEnd; ++row, rowStart += static_cast<std::size_t>(width)) {
+    const int k = row - d.y + r, ks = row - d.sy + r;
+    const int first = firstOf(k), last = lastOf(k);
+    const int leftEnd = std::min(last, d.sx + brush.rowFirst(ks) - 1);
+    const int rightBegin = std::max(first, d.sx + brush.rowLast(ks) + 1);
+    if (first <= leftEnd) {
+      painter.run(rowStart + static_cast<std::size_t>(first), leftEnd - first + 1);
+    }
+    if (rightBegin <= last) {
+      painter.run(rowStart + static_cast<std::size_t>(rightBegin), last - rightBegin + 1);
+    }
+  }
+  paintWholeRowsUntil(d.rowEnd);
+}
+
 template <class V, bool kReveal, bool kCount>
 CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFootprint& brush,
                                      int x, int y, std::uint32_t alphaBits,
@@ -133,42 +180,21 @@ CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFo
   // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
   const std::int64_t cx = x, cy = y;
   if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return 0;
-  DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
-  const int rowBegin = std::max(y - r, 0), rowEnd = std::min(y + r, height);
-  // The rows the settled disc shares with this one: there only what lies left and right of the
-  // settled disc's row is painted.
-  int sharedBegin = rowEnd, sharedEnd = rowEnd, sx = 0, sy = 0;
+  DiscRows d{x, y, std::max(y - r, 0), std::min(y + r, height), 0, 0, 0, 0};
+  d.sharedBegin = d.sharedEnd = d.rowEnd;
   if (settled != nullptr && std::abs(settled->x - cx) < 2 * r &&
       std::abs(settled->y - cy) < 2 * r) {
-    sx = settled->x;
-    sy = settled->y;
-    sharedBegin = std::clamp(sy - r, rowBegin, rowEnd);
-    sharedEnd = std::clamp(sy + r, sharedBegin, rowEnd);
+    d.sx = settled->x;
+    d.sy = settled->y;
+    d.sharedBegin = std::clamp(d.sy - r, d.rowBegin, d.rowEnd);
+    d.sharedEnd = std::clamp(d.sy + r, d.sharedBegin, d.rowEnd);
   }
-  int row = rowBegin;
-  std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-  const auto paintWholeRowsUntil = [&](int end) __attribute__((always_inline)) {
-    for (; row < end; ++row, rowStart += static_cast<std::size_t>(width)) {
-      const int k = row - y + r;
-      const int first = std::max(x + brush.rowFirst(k), 0);
-      const int last = std::min(x + brush.rowLast(k), width - 1);
-      if (first <= last) painter.run(rowStart + static_cast<std::size_t>(first), last - first + 1);
-    }
-  };
-  paintWholeRowsUntil(sharedBegin);
-  for (; row < sharedEnd; ++row, rowStart += static_cast<std::size_t>(width)) {
-    const int k = row - y + r, ks = row - sy + r;
-    const int first = std::max(x + brush.rowFirst(k), 0);
-    const int last = std::min(x + brush.rowLast(k), width - 1);
-    const int leftEnd = std::min(last, sx + brush.rowFirst(ks) - 1);
-    const int rightBegin = std::max(first, sx + brush.rowLast(ks) + 1);
-    if (first <= leftEnd)
-      painter.run(rowStart + static_cast<std::size_t>(first), leftEnd - first + 1);
-    if (rightBegin <= last) {
-      painter.run(rowStart + static_cast<std::size_t>(rightBegin), last - rightBegin + 1);
-    }
+  DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
+  if (x - r >= 0 && x + r <= width) {
+    paintRows<false>(painter, brush, width, d);
+  } else {
+    paintRows<true>(painter, brush, width, d);
   }
-  paintWholeRowsUntil(rowEnd);
   return kCount ? painter.delta() : 0;
 }
 
