@@ -3,6 +3,7 @@
 #include "canvas/TavrinMasking.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "canvas/kernels/line_walk.h"
@@ -25,6 +26,10 @@ const eng::StaticReset resetStatics([] {
 
 constexpr float kParked = 99999;
 constexpr int kLargestCanvas = 4096;
+// Canvases this many pixels wide (rows of a multiple of 1 KiB) paint rows padded by kRowPadding
+// pixels (one cache line), which moves each row to the next cache set.
+constexpr int kPaddedWidths = 256;
+constexpr int kRowPadding = 16;
 
 eng::Color toColor(eng::Color32 c) {
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -277,11 +282,35 @@ eng::GameObject& TavrinMasking::copyMarker(eng::GameObject& marker) {
 void TavrinMasking::allocateBuffers(int width, int height) {
   bufferWidth_ = std::max(width, 0);
   bufferHeight_ = std::max(height, 0);
-  pixels_.assign(
-      static_cast<std::size_t>(bufferWidth_) * static_cast<std::size_t>(bufferHeight_) * 4, 0);
+  stride_ = bufferWidth_ > 0 && bufferWidth_ % kPaddedWidths == 0 ? bufferWidth_ + kRowPadding
+                                                                  : bufferWidth_;
+  const auto rows = static_cast<std::size_t>(bufferHeight_);
+  pixels_.assign(static_cast<std::size_t>(bufferWidth_) * rows * 4, 0);
+  if (padded()) {
+    work_.assign(static_cast<std::size_t>(stride_) * rows * 4, 0);
+  } else {
+    std::vector<std::uint8_t>().swap(work_);
+  }
+  mirrorBegin_ = mirrorEnd_ = 0;
   resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
   dirtyBegin_ = 0;
   dirtyEnd_ = bufferHeight_;
+}
+
+void TavrinMasking::markAllRows() {
+  mirrorBegin_ = 0;
+  mirrorEnd_ = bufferHeight_;
+}
+
+void TavrinMasking::syncMirror() const {
+  if (!padded() || mirrorBegin_ >= mirrorEnd_) return;
+  const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
+  const std::size_t stride = static_cast<std::size_t>(stride_) * 4;
+  for (int y = mirrorBegin_; y < mirrorEnd_; ++y) {
+    const auto at = static_cast<std::size_t>(y);
+    std::memcpy(pixels_.data() + at * row, work_.data() + at * stride, row);
+  }
+  mirrorBegin_ = mirrorEnd_ = 0;
 }
 
 void TavrinMasking::recreateDrawingTexture(int width, int height) {
@@ -316,8 +345,11 @@ void TavrinMasking::onDestroy() {
   drawingTexture.reset();
   std::vector<std::uint8_t>().swap(lockMaskPixels);
   std::vector<std::uint8_t>().swap(clearPixels_);
+  std::vector<std::uint8_t>().swap(clearWork_);
   std::vector<std::uint8_t>().swap(pixels_);
-  bufferWidth_ = bufferHeight_ = 0;
+  std::vector<std::uint8_t>().swap(work_);
+  bufferWidth_ = bufferHeight_ = stride_ = 0;
+  mirrorBegin_ = mirrorEnd_ = 0;
   resetCount(0);
 }
 
@@ -325,9 +357,11 @@ void TavrinMasking::onDestroy() {
 
 kernels::CanvasBuffers TavrinMasking::buffers() {
   const bool lockFits = useLockArea && lockMaskPixels.size() == pixels_.size();
-  return {bufferWidth_, bufferHeight_, pixels_.data(),
-          clearPixels_.empty() ? nullptr : clearPixels_.data(),
-          lockFits ? lockMaskPixels.data() : nullptr};
+  const std::uint8_t* clear = nullptr;
+  if (!clearPixels_.empty()) clear = padded() ? clearWork_.data() : clearPixels_.data();
+  return {
+      bufferWidth_, bufferHeight_, workPixels(), clear, lockFits ? lockMaskPixels.data() : nullptr,
+      stride_};
 }
 
 kernels::PaintAlpha TavrinMasking::brushAlpha() const {
@@ -350,6 +384,12 @@ void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin
   rowBegin = std::max<std::int64_t>(rowBegin, 0);
   rowEnd = std::min<std::int64_t>(rowEnd, bufferHeight_);
   if (rowBegin >= rowEnd) return;
+  if (padded()) {
+    const bool none = mirrorBegin_ >= mirrorEnd_;
+    mirrorBegin_ =
+        none ? static_cast<int>(rowBegin) : std::min(mirrorBegin_, static_cast<int>(rowBegin));
+    mirrorEnd_ = none ? static_cast<int>(rowEnd) : std::max(mirrorEnd_, static_cast<int>(rowEnd));
+  }
   if (dirtyBegin_ >= dirtyEnd_) {
     dirtyBegin_ = static_cast<int>(rowBegin);
     dirtyEnd_ = static_cast<int>(rowEnd);

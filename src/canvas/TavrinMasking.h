@@ -8,8 +8,9 @@
 // Life: created (start-up: validation, sizing, buffers, the reset to the picture), then the
 // enable reset each time the object is enabled, painting every frame while enabled, release when
 // destroyed. Pixel buffers: 4 bytes per pixel (red, green, blue, alpha), row 0 at v = 0, exactly
-// the raw layout of the texture upload. They change only through the operations below, which keep
-// the transparent-pixel count that coverage reads, so counting never rescans the canvas.
+// the raw layout of the texture upload (a canvas of a multiple of 256 pixels wide paints padded
+// rows behind them). They change only through the operations below, which keep the
+// transparent-pixel count that coverage reads, so counting never rescans the canvas.
 //
 // Completion effects: on the reveal rule the canvas restores its picture, logs "part1" and then
 // raises `RevealCompleted`, still inside the stamp that completed it. The game's completion
@@ -143,7 +144,10 @@ class TavrinMasking : public eng::Component {
   ListenerList<> RevealCompleted;
 
   // ---- the buffers (changed only through the operations below)
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const {
+    syncMirror();
+    return pixels_;
+  }
   const std::vector<std::uint8_t>& clearPixels() const { return clearPixels_; }
 
   // ---- start-up and settings
@@ -222,13 +226,26 @@ class TavrinMasking : public eng::Component {
   canvas::kernels::Count countMode();
   void changed(std::int64_t transparentDelta, std::int64_t rowBegin, std::int64_t rowEnd);
   void resetCount(std::int64_t transparent);
-  void uploadWhole(const std::vector<std::uint8_t>& bytes);
+  void uploadWhole();
+  bool padded() const { return stride_ != bufferWidth_; }
+  std::uint8_t* workPixels() { return padded() ? work_.data() : pixels_.data(); }
+  std::size_t workSize() const { return padded() ? work_.size() : pixels_.size(); }
+  void markAllRows();
+  void syncMirror() const;
   bool ensureCustomBrush();
   void revealCompletion();
 
   // Canvas size of the buffers (texWidth / texHeight are public settings and may be changed).
   int bufferWidth_ = 0, bufferHeight_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  // Pixels per row of the buffers the brushes paint. A canvas whose rows are a multiple of 1 KiB
+  // would put the rows of a stamp in the same few cache sets, so it paints padded copies instead
+  // (work_, and clearWork_ of the clear image), and pixels_ mirrors work_ in the texture's tight
+  // layout: rows [mirrorBegin_, mirrorEnd_) are copied over before pixels_ is read or uploaded.
+  int stride_ = 0;
+  std::vector<std::uint8_t> work_;
+  std::vector<std::uint8_t> clearWork_;
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable int mirrorBegin_ = 0, mirrorEnd_ = 0;
   std::vector<std::uint8_t> clearPixels_;
   std::int64_t clearTransparent_ = 0;  // transparent pixels of the clear image
   canvas::kernels::CircleFootprint circle_;

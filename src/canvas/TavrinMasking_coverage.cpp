@@ -16,7 +16,10 @@ void TavrinMasking::CheckAlphaPrecentage() {
   checkAlphaValue = 30;
   // Without a listener the count would change nothing, so it is not even taken.
   if (OnPrecentageAlphaChange.empty()) return;
-  if (!countKnown_) resetCount(kernels::countTransparent(pixels_.data(), pixels_.size()));
+  if (!countKnown_) {
+    syncMirror();
+    resetCount(kernels::countTransparent(pixels_.data(), pixels_.size()));
+  }
   const float p = kernels::coveragePercent(transparent_, pixels_.size());
   OnPrecentageAlphaChange.raise(p);
   TotalPainted = p;

@@ -32,6 +32,17 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
   settled_ = false;  // what a reveal writes has changed
   clearPixels_ = drawingTexture->image().rgba;
   clearTransparent_ = kernels::countTransparent(clearPixels_.data(), clearPixels_.size());
+  if (padded()) {
+    // The clear image in the painted buffers' layout.
+    clearWork_.assign(work_.size(), 0);
+    const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
+    const std::size_t stride = static_cast<std::size_t>(stride_) * 4;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(bufferHeight_); ++y) {
+      std::memcpy(clearWork_.data() + y * stride, clearPixels_.data() + y * row, row);
+    }
+  } else {
+    std::vector<std::uint8_t>().swap(clearWork_);
+  }
   return true;
 }
 
@@ -39,6 +50,7 @@ void TavrinMasking::dropClearImage() {
   settled_ = false;
   usingClearingImage = false;
   std::vector<std::uint8_t>().swap(clearPixels_);
+  std::vector<std::uint8_t>().swap(clearWork_);
   clearTransparent_ = 0;
 }
 
@@ -60,7 +72,7 @@ void TavrinMasking::ClearImage(bool /*updateUndoBuffer*/) {
     ClearImageWithImage();
     return;
   }
-  kernels::fillPixels(pixels_.data(), pixels_.size(),
+  kernels::fillPixels(workPixels(), workSize(),
                       {clearColor.r, clearColor.g, clearColor.b, clearColor.a});
   resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(pixels_.size() / 4) : 0);
   changed(0, 0, bufferHeight_);
@@ -70,31 +82,35 @@ void TavrinMasking::ClearImage(bool /*updateUndoBuffer*/) {
 void TavrinMasking::ClearImageWithImage() {
   if (clearPixels_.size() != pixels_.size()) {
     // No clear image (the plain path): the picture is the flat clearColor.
-    kernels::fillPixels(pixels_.data(), pixels_.size(),
+    kernels::fillPixels(workPixels(), workSize(),
                         {clearColor.r, clearColor.g, clearColor.b, clearColor.a});
     resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(pixels_.size() / 4) : 0);
   } else {
-    std::memcpy(pixels_.data(), clearPixels_.data(), pixels_.size());
+    std::memcpy(workPixels(), padded() ? clearWork_.data() : clearPixels_.data(), workSize());
     resetCount(clearTransparent_);
   }
-  uploadWhole(pixels_);
+  markAllRows();
+  uploadWhole();
 }
 
 void TavrinMasking::ClearImageWithAlphaZero() {
   // In place: the same result as building the transparent copy first, without the allocation.
-  kernels::zeroAlpha(pixels_.data(), pixels_.size());
+  kernels::zeroAlpha(workPixels(), workSize());
   resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
-  uploadWhole(pixels_);
+  markAllRows();
+  uploadWhole();
 }
 
-void TavrinMasking::uploadWhole(const std::vector<std::uint8_t>& bytes) {
-  if (drawingTexture) drawingTexture->loadRawData(bytes.data(), bytes.size());
+void TavrinMasking::uploadWhole() {
+  syncMirror();
+  if (drawingTexture) drawingTexture->loadRawData(pixels_.data(), pixels_.size());
   dirtyBegin_ = dirtyEnd_ = 0;
 }
 
 void TavrinMasking::UpdateTexture() {
   textureNeedsUpdate = false;
   if (drawingTexture && dirtyBegin_ < dirtyEnd_) {
+    syncMirror();
     drawingTexture->loadRawRows(pixels_.data(), pixels_.size(), dirtyBegin_, dirtyEnd_);
   }
   dirtyBegin_ = dirtyEnd_ = 0;
@@ -119,6 +135,7 @@ eng::TexturePtr TavrinMasking::GetCanvasAsTexture() {
   }
   auto copy = std::make_shared<eng::Texture>(
       eng::TextureDesc{.width = bufferWidth_, .height = bufferHeight_, .name = name() + " copy"});
+  syncMirror();
   copy->loadRawData(pixels_.data(), pixels_.size());
   return copy;
 }

@@ -216,11 +216,18 @@ TEST(CoverageListeners, UnsubscribingRemovesTheSameObjectAndMethodOnly) {
 
 // The kept transparent count equals a full scan after any mix of painting, resets and listener
 // changes.
+// Canvases 256 pixels wide paint padded rows behind their tight pixels.
 TEST(CoverageProperty, TheKeptCountMatchesAFullScan) {
-  for (const bool withPicture : {true, false}) {
+  const struct {
+    bool withPicture;
+    int width, height;
+  } canvases[] = {{true, 70, 50}, {false, 80, 80}, {true, 256, 40}, {false, 256, 30}};
+  for (const auto& canvas : canvases) {
+    const bool withPicture = canvas.withPicture;
     CanvasSceneOptions o;
-    o.screenWidth = o.screenHeight = 80;  // the plain canvas takes the screen size
-    o.picture = withPicture ? canvas_test::knownTexture(70, 50) : nullptr;
+    o.screenWidth = canvas.width;  // the plain canvas takes the screen size
+    o.screenHeight = canvas.height;
+    o.picture = withPicture ? canvas_test::knownTexture(canvas.width, canvas.height) : nullptr;
     o.configure = [](TavrinMasking& m) {
       m.customBrushes = {canvas_test::knownTexture(9, 6)};
       m.clearColor = {1, 2, 3, 0};

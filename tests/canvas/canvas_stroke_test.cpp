@@ -144,34 +144,41 @@ TEST(RoundBrush, TheFloatLineTruncatesEachCoordinate) {
 }
 
 // The canvas's own stroke equals the long-way algorithms fed with the positions it hit.
+// A 256-pixel-wide canvas paints padded rows behind its tight pixels.
 TEST(MouseStroke, PaintsWhatTheLongWayPaintsForTheSamePositions) {
-  CanvasScene s({.configure = [](TavrinMasking& m) { m.paintColor = {0, 0, 0, 255}; }});
-  literal::Canvas slow;
-  slow.texWidth = slow.texHeight = 100;
-  slow.pixels = s.canvas->pixels();
-  slow.clearPixels = s.canvas->clearPixels();
-  slow.paintAlpha = 255;
-  slow.brushSizeDiv4 = s.canvas->brushSizeDiv4;
-  const eng::Vec2 path[] = {{30.5f, 40.5f}, {36.2f, 44.7f}, {47.9f, 52.1f}, {61.3f, 49.8f}};
-  s.input.mouseDown(s.screenAt(path[0].x, path[0].y));
-  s.step();
-  eng::Vec2 old = s.canvas->pixelUV;
-  slow.DrawCircle(static_cast<int>(old.x), static_cast<int>(old.y));
-  slow.DrawLine(static_cast<int>(old.x), static_cast<int>(old.y), static_cast<int>(old.x),
-                static_cast<int>(old.y));
-  for (int k = 1; k < 4; ++k) {
-    s.input.mouseMove(s.screenAt(path[k].x, path[k].y));
+  for (const int width : {100, 256}) {
+    CanvasScene s(
+        {.picture = canvas_test::knownTexture(width, 100), .configure = [](TavrinMasking& m) {
+           m.paintColor = {0, 0, 0, 255};
+         }});
+    literal::Canvas slow;
+    slow.texWidth = width;
+    slow.texHeight = 100;
+    slow.pixels = s.canvas->pixels();
+    slow.clearPixels = s.canvas->clearPixels();
+    slow.paintAlpha = 255;
+    slow.brushSizeDiv4 = s.canvas->brushSizeDiv4;
+    const eng::Vec2 path[] = {{30.5f, 40.5f}, {36.2f, 44.7f}, {47.9f, 52.1f}, {61.3f, 49.8f}};
+    s.input.mouseDown(s.screenAt(path[0].x, path[0].y));
     s.step();
-    const eng::Vec2 now = s.canvas->pixelUV;
-    EXPECT_NEAR(now.x, path[k].x, 0.01f);
-    slow.DrawCircle(static_cast<int>(now.x), static_cast<int>(now.y));
-    slow.DrawLine(static_cast<int>(old.x), static_cast<int>(old.y), static_cast<int>(now.x),
-                  static_cast<int>(now.y));
-    old = now;
+    eng::Vec2 old = s.canvas->pixelUV;
+    slow.DrawCircle(static_cast<int>(old.x), static_cast<int>(old.y));
+    slow.DrawLine(static_cast<int>(old.x), static_cast<int>(old.y), static_cast<int>(old.x),
+                  static_cast<int>(old.y));
+    for (int k = 1; k < 4; ++k) {
+      s.input.mouseMove(s.screenAt(path[k].x, path[k].y));
+      s.step();
+      const eng::Vec2 now = s.canvas->pixelUV;
+      EXPECT_NEAR(now.x, path[k].x, 0.01f);
+      slow.DrawCircle(static_cast<int>(now.x), static_cast<int>(now.y));
+      slow.DrawLine(static_cast<int>(old.x), static_cast<int>(old.y), static_cast<int>(now.x),
+                    static_cast<int>(now.y));
+      old = now;
+    }
+    EXPECT_EQ(s.canvas->pixels(), slow.pixels) << width;
+    EXPECT_EQ(s.canvas->checkAlphaValue, slow.checkAlphaValue);
+    EXPECT_EQ(s.canvas->drawingTexture->image().rgba, s.canvas->pixels());
   }
-  EXPECT_EQ(s.canvas->pixels(), slow.pixels);
-  EXPECT_EQ(s.canvas->checkAlphaValue, slow.checkAlphaValue);
-  EXPECT_EQ(s.canvas->drawingTexture->image().rgba, s.canvas->pixels());
 }
 
 TEST(MouseStroke, LeavingTheCanvasRestartsTheStrokeAtTheReEntryPoint) {

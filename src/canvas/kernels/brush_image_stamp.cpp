@@ -52,12 +52,18 @@ std::int64_t stampBrushImage(const CanvasBuffers& canvas, const BrushImage& brus
   for (int r = rowBegin; r < rowEnd; ++r) {
     const std::uint8_t* brushRow = brush.bytes + static_cast<std::size_t>(r) * brush.width * 4;
     const std::int64_t canvasRow =
+        (static_cast<std::int64_t>(corner.y + r) * canvas.rowPixels() + corner.x) * 4;
+    const std::int64_t lockRow =
         (static_cast<std::int64_t>(corner.y + r) * canvas.width + corner.x) * 4;
     for (int c = colBegin; c < colEnd; ++c) {
       const std::uint8_t a = brushRow[4 * c + 3];
       if (a == 0) continue;
       const auto at = static_cast<std::size_t>(canvasRow + 4 * static_cast<std::int64_t>(c));
-      if (useLockArea && canvas.lockMask[at] != 1) continue;
+      if (useLockArea &&
+          canvas.lockMask[static_cast<std::size_t>(lockRow + 4 * static_cast<std::int64_t>(c))] !=
+              1) {
+        continue;
+      }
       const int target = reveal ? canvas.clearPixels[at + 3] : alpha.value;
       const std::uint8_t before = canvas.pixels[at + 3];
       const std::uint8_t after = brushImageAlpha(strength, a, target, before);

@@ -75,7 +75,7 @@ class DiscPainter {
   DiscPainter(const CanvasBuffers& canvas, std::uint32_t alphaBits)
       : pixels_(canvas.pixels),
         clear_(canvas.clearPixels),
-        lastWindow_(static_cast<std::size_t>(canvas.width) *
+        lastWindow_(static_cast<std::size_t>(canvas.rowPixels()) *
                         static_cast<std::size_t>(canvas.height) -
                     kLanes<V>),
         alphaBits_(alphaBits) {}
@@ -135,7 +135,7 @@ struct DiscRows {
 // rows are clipped to the canvas's columns.
 template <bool kClip, class Painter>
 CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int width,
-                             const DiscRows& d) {
+                             std::size_t stride, const DiscRows& d) {
   const int r = brush.radius();
   const auto firstOf = [&](int k) __attribute__((always_inline)) {
     return kClip ? std::max(d.x + brush.rowFirst(k), 0) : d.x + brush.rowFirst(k);
@@ -144,9 +144,9 @@ CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int
     return kClip ? std::min(d.x + brush.rowLast(k), width - 1) : d.x + brush.rowLast(k);
   };
   int row = d.rowBegin;
-  std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+  std::size_t rowStart = static_cast<std::size_t>(row) * stride;
   const auto paintWholeRowsUntil = [&](int end) __attribute__((always_inline)) {
-    for (; row < end; ++row, rowStart += static_cast<std::size_t>(width)) {
+    for (; row < end; ++row, rowStart += stride) {
       const int k = row - d.y + r;
       const int first = firstOf(k), last = lastOf(k);
       if (!kClip || first <= last) {
@@ -155,7 +155,7 @@ CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int
     }
   };
   paintWholeRowsUntil(d.sharedBegin);
-  for (; row < d.sharedEnd; ++row, rowStart += static_cast<std::size_t>(width)) {
+  for (; row < d.sharedEnd; ++row, rowStart += stride) {
     const int k = row - d.y + r, ks = row - d.sy + r;
     const int first = firstOf(k), last = lastOf(k);
     const int leftEnd = std::min(last, d.sx + brush.rowFirst(ks) - 1);
@@ -190,10 +190,11 @@ CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFo
     d.sharedEnd = std::clamp(d.sy + r, d.sharedBegin, d.rowEnd);
   }
   DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
+  const auto stride = static_cast<std::size_t>(canvas.rowPixels());
   if (x - r >= 0 && x + r <= width) {
-    paintRows<false>(painter, brush, width, d);
+    paintRows<false>(painter, brush, width, stride, d);
   } else {
-    paintRows<true>(painter, brush, width, d);
+    paintRows<true>(painter, brush, width, stride, d);
   }
   return kCount ? painter.delta() : 0;
 }
@@ -203,8 +204,9 @@ std::int64_t paintTinyDisc(const CanvasBuffers& canvas, const CircleFootprint& b
                            bool reveal, std::uint32_t alphaBits, Count count) {
   std::int64_t delta = 0;
   forEachRun(canvas, brush, x, y, nullptr, [&](int row, int first, int n) {
-    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.width) +
-                           static_cast<std::size_t>(first);
+    const std::size_t at =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.rowPixels()) +
+        static_cast<std::size_t>(first);
     for (std::size_t i = at; i < at + static_cast<std::size_t>(n); ++i) {
       const std::uint32_t old = loadPixel(canvas.pixels + 4 * i);
       const std::uint32_t alpha =
@@ -222,7 +224,7 @@ CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFo
                                      const SettledDisc* settled) {
   const bool reveal = alpha.fromClear && canvas.clearPixels != nullptr;
   const std::uint32_t alphaBits = static_cast<std::uint32_t>(alpha.value) << 24;
-  if (static_cast<std::int64_t>(canvas.width) * canvas.height < kLanes<V>) {
+  if (static_cast<std::int64_t>(canvas.rowPixels()) * canvas.height < kLanes<V>) {
     return paintTinyDisc(canvas, brush, x, y, reveal, alphaBits, count);
   }
   if (count == Count::Kept) {
@@ -254,7 +256,7 @@ std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& bru
 std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
                          PixelColor fallback) {
   std::int64_t delta = 0;
-  const auto stride = static_cast<std::size_t>(canvas.width) * 4;
+  const auto stride = static_cast<std::size_t>(canvas.rowPixels()) * 4;
   std::uint32_t fill;
   const std::uint8_t fillBytes[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
   std::memcpy(&fill, fillBytes, 4);
