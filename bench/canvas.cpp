@@ -238,13 +238,18 @@ template <class V>
 inline __attribute__((always_inline)) std::uint64_t readAllWith(const std::uint8_t* p,
                                                                 std::size_t n) {
   V a{}, b{}, c{}, d{};
+  // One load per vector: a single copy of all four into an array goes through the stack and runs
+  // ten times slower than the loads themselves.
+  const auto load = [p](std::size_t at) {
+    V v;
+    std::memcpy(&v, p + at, sizeof v);
+    return v;
+  };
   for (std::size_t i = 0; i + 4 * sizeof(V) <= n; i += 4 * sizeof(V)) {
-    V v[4];
-    std::memcpy(v, p + i, sizeof v);
-    a |= v[0];
-    b |= v[1];
-    c |= v[2];
-    d |= v[3];
+    a |= load(i);
+    b |= load(i + sizeof(V));
+    c |= load(i + 2 * sizeof(V));
+    d |= load(i + 3 * sizeof(V));
   }
   const V all = a | b | c | d;
   std::uint64_t folded = 0;
