@@ -31,6 +31,11 @@ void appendBytes(void* context, void* data, int size) {
   out->insert(out->end(), bytes, bytes + size);
 }
 
+// Whether a picture of this size may be decoded at all.
+bool withinPngLimits(std::int64_t width, std::int64_t height) {
+  return width <= kMaxPngSide && height <= kMaxPngSide && width * height <= kMaxPngPixels;
+}
+
 bool failDecode(Image& out, const std::string& reason) {
   out = Image{};
   Log::error("PNG could not be decoded: " + reason);
@@ -76,8 +81,7 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out) {
   if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
     return failDecode(out, stbi_failure_reason());
   }
-  if (width > kMaxPngSide || height > kMaxPngSide ||
-      std::int64_t{width} * std::int64_t{height} > kMaxPngPixels) {
+  if (!withinPngLimits(width, height)) {
     return failDecode(out, "the picture is too large (" + std::to_string(width) + " x " +
                                std::to_string(height) + ")");
   }
@@ -122,8 +126,7 @@ bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
   const std::uint32_t w = bigEndian(16), h = bigEndian(20);
   if (stream.gcount() != sizeof(head) ||
       std::memcmp(head, kPngSignature, sizeof(kPngSignature)) != 0 ||
-      std::memcmp(head + 12, "IHDR", 4) != 0 || w == 0 || h == 0 || w > kMaxPngSide ||
-      h > kMaxPngSide || std::int64_t{w} * std::int64_t{h} > kMaxPngPixels) {
+      std::memcmp(head + 12, "IHDR", 4) != 0 || w == 0 || h == 0 || !withinPngLimits(w, h)) {
     Log::error("PNG file is not a valid picture: " + file.string());
     return false;
   }
