@@ -199,7 +199,7 @@ void TavrinMasking::deriveBrushValues() {
   brushSizeXbrushSize = brushSize * brushSize;
   brushSizeX4 = 4 * brushSize * brushSize;
   circle_.setRadius(brushSize);
-  settled_ = false;
+  settled_.count = 0;
 }
 
 void TavrinMasking::SetBrushSize(int newSize) {
@@ -379,7 +379,7 @@ kernels::Count TavrinMasking::countMode() {
 
 void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin,
                             std::int64_t rowEnd) {
-  settled_ = false;
+  settled_.count = 0;
   transparent_ += transparentDelta;
   rowBegin = std::max<std::int64_t>(rowBegin, 0);
   rowEnd = std::min<std::int64_t>(rowEnd, bufferHeight_);
@@ -400,7 +400,7 @@ void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin
 }
 
 void TavrinMasking::resetCount(std::int64_t transparent) {
-  settled_ = false;  // every reset rewrites the whole buffer
+  settled_.count = 0;  // every reset rewrites the whole buffer
   transparent_ = transparent;
   countKnown_ = true;
 }

@@ -249,10 +249,10 @@ class TavrinMasking : public eng::Component {
   std::vector<std::uint8_t> clearPixels_;
   std::int64_t clearTransparent_ = 0;  // transparent pixels of the clear image
   canvas::kernels::CircleFootprint circle_;
-  // The last round stamp, while every pixel of it still holds what it wrote: the next stamp of
-  // the same brush and alpha skips what they share. Any other change of pixels forgets it.
-  bool settled_ = false;
-  canvas::kernels::SettledDisc settledDisc_;
+  // The last round stamps, while every pixel of them still holds what they wrote: the next stamp
+  // of the same brush and alpha skips what it shares with them. Any other change of pixels
+  // forgets them.
+  canvas::kernels::SettledDiscs settled_;
   canvas::kernels::PaintAlpha settledAlpha_;
   // The kept count of transparent pixels in pixels_; kept only while a coverage listener is
   // subscribed, recounted once when one appears.

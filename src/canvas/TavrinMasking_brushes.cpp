@@ -1,6 +1,7 @@
 // The brushes of the paint canvas: the round stamp and its lines, the image brush and its lines,
 // erasing back to the picture and single points. None of them uploads; the frame step does.
 
+#include <algorithm>
 #include <string>
 
 #include "canvas/TavrinMasking.h"
@@ -21,14 +22,17 @@ kernels::PixelColor bytesOf(eng::Color32 c) {
 void TavrinMasking::DrawCircle(int x, int y) {
   const kernels::Count count = countMode();
   const kernels::PaintAlpha alpha = brushAlpha();
-  const bool same =
-      settled_ && settledAlpha_.fromClear == alpha.fromClear && settledAlpha_.value == alpha.value;
-  const std::int64_t delta =
-      kernels::stampCircle(buffers(), circle_, x, y, alpha, count, same ? &settledDisc_ : nullptr);
+  kernels::SettledDiscs settled = settled_;
+  if (settledAlpha_.fromClear != alpha.fromClear || settledAlpha_.value != alpha.value) {
+    settled.count = 0;
+  }
+  const std::int64_t delta = kernels::stampCircle(buffers(), circle_, x, y, alpha, count, settled);
   const int r = circle_.radius();
   changed(delta, static_cast<std::int64_t>(y) - r, static_cast<std::int64_t>(y) + r);
-  settled_ = true;
-  settledDisc_ = {x, y};
+  // This stamp is the latest settled disc; the one before it stays settled too.
+  settled_.disc[1] = settled.disc[0];
+  settled_.disc[0] = {x, y};
+  settled_.count = std::min(settled.count + 1, kernels::SettledDiscs::kMax);
   settledAlpha_ = alpha;
   CheckAlphaPrecentage();
 }

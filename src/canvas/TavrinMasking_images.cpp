@@ -29,7 +29,7 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
     return false;
   }
   drawingTexture->loadRawData(picture.rgba.data(), picture.rgba.size());
-  settled_ = false;  // what a reveal writes has changed
+  settled_.count = 0;  // what a reveal writes has changed
   clearPixels_ = drawingTexture->image().rgba;
   clearTransparent_ = kernels::countTransparent(clearPixels_.data(), clearPixels_.size());
   if (padded()) {
@@ -47,7 +47,7 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
 }
 
 void TavrinMasking::dropClearImage() {
-  settled_ = false;
+  settled_.count = 0;
   usingClearingImage = false;
   std::vector<std::uint8_t>().swap(clearPixels_);
   std::vector<std::uint8_t>().swap(clearWork_);

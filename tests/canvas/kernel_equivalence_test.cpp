@@ -102,7 +102,7 @@ TEST(CircleStampKernel, SkippingTheCountPaintsTheSameBytes) {
   EXPECT_EQ(p.fast, counted);
 }
 
-TEST(CircleStampKernel, SkippingTheSettledDiscOfAStrokeChangesNothing) {
+TEST(CircleStampKernel, SkippingTheSettledDiscsOfAStrokeChangesNothing) {
   std::mt19937 rng(18);
   for (const auto& size : kSizes) {
     for (int trial = 0; trial < 20; ++trial) {
@@ -111,23 +111,25 @@ TEST(CircleStampKernel, SkippingTheSettledDiscOfAStrokeChangesNothing) {
       p.slow.SetBrushSize(radius);
       p.circle.setRadius(radius);
       p.slow.paintAlpha = trial % 3 == 0 ? 255 : static_cast<std::uint8_t>(rng() % 256);
-      // A stroke: each stamp a few pixels from the last, sometimes far, sometimes the same.
+      // A stroke: each stamp a few pixels from the last, sometimes far, sometimes the same; the
+      // kernel skips the last one or two stamps, as the canvas does.
       int x = static_cast<int>(rng() % (size[0] + 20)) - 10;
       int y = static_cast<int>(rng() % (size[1] + 20)) - 10;
-      SettledDisc last{};
-      bool first = true;
+      SettledDiscs settled;
+      const int kept = 1 + trial % SettledDiscs::kMax;
       for (int k = 0; k < 12; ++k) {
         const int jump = k % 5 == 4 ? 3 * radius : 4;
         x += static_cast<int>(rng() % (2 * jump + 1)) - jump;
         y += static_cast<int>(rng() % (2 * jump + 1)) - jump;
         const std::int64_t before = p.transparentNow();
         p.slow.DrawCircle(x, y);
-        const std::int64_t delta = stampCircle(p.view(), p.circle, x, y, paintFor(p.slow),
-                                               Count::Kept, first ? nullptr : &last);
+        const std::int64_t delta =
+            stampCircle(p.view(), p.circle, x, y, paintFor(p.slow), Count::Kept, settled);
         ASSERT_EQ(p.fast, p.slow.pixels) << size[0] << "x" << size[1] << " r" << radius;
         ASSERT_EQ(before + delta, p.transparentNow());
-        last = {x, y};
-        first = false;
+        settled.disc[1] = settled.disc[0];
+        settled.disc[0] = {x, y};
+        settled.count = std::min(settled.count + 1, kept);
       }
     }
   }
@@ -199,15 +201,19 @@ TEST(PaddedRowsKernels, PaintWhatTightRowsPaintAndLeaveThePadsAlone) {
       const int y = static_cast<int>(rng() % (h + 20)) - 10;
       const SettledDisc near{x + static_cast<int>(rng() % 7) - 3,
                              y + static_cast<int>(rng() % 7) - 3};
+      const SettledDisc older{near.x + static_cast<int>(rng() % 9) - 4,
+                              near.y + static_cast<int>(rng() % 9) - 4};
       const PaintAlpha alpha{trial % 2 == 0, static_cast<std::uint8_t>(rng() % 3 * 100)};
       const std::uint8_t brushBytes[] = {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 255};
       const BrushImage brush{2, 2, brushBytes};
       const std::int64_t index = static_cast<std::int64_t>(rng() % (p.fast.size() + 8)) - 4;
       const auto operate = [&](const CanvasBuffers& view) {
         switch (trial % 4) {
-          case 0:  // a stroke's second stamp: the first one settled its disc
-            return stampCircle(view, p.circle, near.x, near.y, alpha) +
-                   stampCircle(view, p.circle, x, y, alpha, Count::Kept, &near);
+          case 0:  // a stroke's third stamp: the first two settled their discs
+            return stampCircle(view, p.circle, older.x, older.y, alpha) +
+                   stampCircle(view, p.circle, near.x, near.y, alpha) +
+                   stampCircle(view, p.circle, x, y, alpha, Count::Kept,
+                               SettledDiscs{{near, older}, 2});
           case 1:
             return eraseCircle(view, p.circle, x, y, PixelColor{1, 2, 3, 0});
           case 2:

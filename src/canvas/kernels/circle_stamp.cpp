@@ -15,50 +15,40 @@ using namespace detail;
 void CircleFootprint::setRadius(int radius) {
   radius_ = std::clamp(radius, 0, kMaxBrushRadius);
   const std::int64_t rr = static_cast<std::int64_t>(radius_) * radius_;
-  for (int k = 0; k < 2 * radius_; ++k) {
-    const std::int64_t ty = k - radius_;
-    const std::int64_t v = rr - ty * ty;
-    auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
-    while (w * w > v) --w;
-    while ((w + 1) * (w + 1) <= v) ++w;
-    first_[static_cast<unsigned>(k)] = static_cast<std::int16_t>(-w);
-    last_[static_cast<unsigned>(k)] =
-        static_cast<std::int16_t>(std::min<std::int64_t>(w, radius_ - 1));
+  for (int k = -2 * radius_; k < 4 * radius_ + kRowBlock; ++k) {
+    std::int32_t first = kNoRowFirst, last = kNoRowFirst - 1;
+    if (k >= 0 && k < 2 * radius_) {
+      const std::int64_t ty = k - radius_;
+      const std::int64_t v = rr - ty * ty;
+      auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
+      while (w * w > v) --w;
+      while ((w + 1) * (w + 1) <= v) ++w;
+      first = static_cast<std::int32_t>(-w);
+      last = static_cast<std::int32_t>(std::min<std::int64_t>(w, radius_ - 1));
+    }
+    first_[static_cast<std::size_t>(kMargin + k)] = first;
+    last_[static_cast<std::size_t>(kMargin + k)] = last;
   }
 }
 
 namespace {
 
-// Calls run(row, firstColumn, count) for each run of the disc clipped to the canvas, leaving
-// out what lies inside the settled disc (which splits a row into at most two runs).
+// Calls run(row, firstColumn, count) for each row's run of the disc clipped to the canvas.
 template <class Run>
 CANVAS_INLINE void forEachRun(const CanvasBuffers& canvas, const CircleFootprint& brush, int x,
-                              int y, const SettledDisc* settled, Run&& run) {
+                              int y, Run&& run) {
   const int r = brush.radius();
   const int width = canvas.width, height = canvas.height;
   if (r <= 0 || width <= 0 || height <= 0) return;
   // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
   const std::int64_t cx = x, cy = y;
   if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return;
-  const bool skipping =
-      settled != nullptr && std::abs(settled->x - cx) < 2 * r && std::abs(settled->y - cy) < 2 * r;
-  const int sx = skipping ? settled->x : 0, sy = skipping ? settled->y : 0;
   const int rowBegin = std::max(y - r, 0), rowEnd = std::min(y + r, height);
   for (int row = rowBegin; row < rowEnd; ++row) {
     const int k = row - y + r;
     const int first = std::max(x + brush.rowFirst(k), 0);
     const int last = std::min(x + brush.rowLast(k), width - 1);
-    if (first > last) continue;
-    const int ks = row - sy + r;
-    if (skipping && ks >= 0 && ks < 2 * r) {
-      const int skipFirst = sx + brush.rowFirst(ks), skipLast = sx + brush.rowLast(ks);
-      if (skipLast >= first && skipFirst <= last) {
-        if (first < skipFirst) run(row, first, skipFirst - first);
-        if (skipLast < last) run(row, skipLast + 1, last - skipLast);
-        continue;
-      }
-    }
-    run(row, first, last - first + 1);
+    if (first <= last) run(row, first, last - first + 1);
   }
 }
 
@@ -124,77 +114,143 @@ class DiscPainter {
 };
 
 // Where a stamp's rows lie: the disc centred on (x, y), its rows [rowBegin, rowEnd) inside the
-// canvas, and among them [sharedBegin, sharedEnd), the rows it shares with the settled disc
-// centred on (sx, sy).
+// canvas, and the settled discs near enough to share pixels with it.
 struct DiscRows {
-  int x, y, rowBegin, rowEnd, sharedBegin, sharedEnd, sx, sy;
+  int x, y, rowBegin, rowEnd;
+  SettledDiscs settled;
 };
 
-// Paints the rows of a stamp; in the rows shared with the settled disc only what lies left and
-// right of the settled disc's row. kClip: the disc reaches past the left or right edge, so its
-// rows are clipped to the canvas's columns.
-template <bool kClip, class Painter>
+// Row bounds are worked out one vector of rows at a time: 32-bit lanes, one row each.
+template <class V>
+struct RowLanes;
+template <>
+struct RowLanes<U32x8> {
+  using Int = I32x8;
+};
+template <>
+struct RowLanes<U32x4> {
+  using Int = I32x4;
+};
+
+// Lane by lane: where `pick` is set, a; elsewhere b.
+template <class I>
+CANVAS_INLINE I laneSelect(I pick, I a, I b) {
+  return (a & pick) | (b & ~pick);
+}
+
+template <class I>
+CANVAS_INLINE I laneMin(I a, I b) {
+  return laneSelect(a < b, a, b);
+}
+
+template <class I>
+CANVAS_INLINE I laneMax(I a, I b) {
+  return laneSelect(a > b, a, b);
+}
+
+// Paints the rows of a stamp, a vector of rows at a time: in each row only what lies left and
+// right of the settled pixels of that row (the latest settled disc's row, joined with the older
+// one's where the two meet). kClip: the disc reaches past the left or right edge, so its rows
+// are clipped to the canvas's columns.
+template <bool kClip, class V, class Painter>
 CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int width,
                              std::size_t stride, const DiscRows& d) {
+  using Int = typename RowLanes<V>::Int;
+  constexpr int kRows = kLanes<V>;
+  static_assert(kRows <= CircleFootprint::kRowBlock);
   const int r = brush.radius();
-  const auto firstOf = [&](int k) __attribute__((always_inline)) {
-    return kClip ? std::max(d.x + brush.rowFirst(k), 0) : d.x + brush.rowFirst(k);
+  // A vector of rows from `row` on of a footprint table, for a disc centred on row `centreRow`
+  // and column `centre`.
+  const auto rowsOf = [r](const std::int32_t* table, int row, int centreRow, int centre)
+      __attribute__((always_inline)) {
+    Int rows;
+    std::memcpy(&rows, table + (row - centreRow + r), sizeof rows);
+    return rows + centre;
   };
-  const auto lastOf = [&](int k) __attribute__((always_inline)) {
-    return kClip ? std::min(d.x + brush.rowLast(k), width - 1) : d.x + brush.rowLast(k);
+  // A settled disc's rows, or empty rows where there is none.
+  const auto settledRows = [&](int i, int row, Int& first, Int& last)
+      __attribute__((always_inline)) {
+    if (i < d.settled.count) {
+      const SettledDisc& s = d.settled.disc[i];
+      first = rowsOf(brush.rowFirsts(), row, s.y, s.x);
+      last = rowsOf(brush.rowLasts(), row, s.y, s.x);
+    } else {
+      first = Int{} + (d.x + CircleFootprint::kNoRowFirst);
+      last = first - 1;
+    }
   };
-  int row = d.rowBegin;
-  std::size_t rowStart = static_cast<std::size_t>(row) * stride;
-  const auto paintWholeRowsUntil = [&](int end) __attribute__((always_inline)) {
-    for (; row < end; ++row, rowStart += stride) {
-      const int k = row - d.y + r;
-      const int first = firstOf(k), last = lastOf(k);
-      if (!kClip || first <= last) {
-        painter.run(rowStart + static_cast<std::size_t>(first), last - first + 1);
+  // Per row of a vector of rows: the first pixel and the length of the part left of the settled
+  // run and of the part right of it (an empty part has a length of 0 or less), and the longer
+  // of the two lengths.
+  enum { kLeftFirst, kLeftCount, kRightFirst, kRightCount, kAnyCount, kBounds };
+  Int bounds[kBounds];
+  std::size_t rowStart = static_cast<std::size_t>(d.rowBegin) * stride;
+  for (int row = d.rowBegin; row < d.rowEnd; row += kRows) {
+    Int first = rowsOf(brush.rowFirsts(), row, d.y, d.x);
+    Int last = rowsOf(brush.rowLasts(), row, d.y, d.x);
+    if constexpr (kClip) {
+      first = laneMax(first, Int{} + 0);
+      last = laneMin(last, Int{} + (width - 1));
+    }
+    Int a1, b1, a2, b2;
+    settledRows(0, row, a1, b1);
+    settledRows(1, row, a2, b2);
+    // The settled run of each row: both discs' rows joined where they overlap or touch, else the
+    // latest one's (or the older one's where the latest has no such row).
+    const Int has1 = a1 <= b1;
+    const Int joined = has1 & (a2 <= b2) & (a2 <= b1 + 1) & (a1 <= b2 + 1);
+    const Int settledFirst = laneSelect(joined, laneMin(a1, a2), laneSelect(has1, a1, a2));
+    const Int settledLast = laneSelect(joined, laneMax(b1, b2), laneSelect(has1, b1, b2));
+    // With no settled run, settledFirst lies right of the row (the left part is the whole row)
+    // and so does settledLast (the right part is empty).
+    const Int leftN = laneMin(last, settledFirst - 1) - first + 1;
+    const Int rightBegin = laneMax(first, settledLast + 1);
+    const Int rightN = last - rightBegin + 1;
+    bounds[kLeftFirst] = first;
+    bounds[kLeftCount] = leftN;
+    bounds[kRightFirst] = rightBegin;
+    bounds[kRightCount] = rightN;
+    bounds[kAnyCount] = laneMax(leftN, rightN);
+    const int rows = std::min(kRows, d.rowEnd - row);
+    for (int i = 0; i < rows; ++i, rowStart += stride) {
+      if (bounds[kAnyCount][i] <= 0) continue;  // a row wholly settled
+      if (bounds[kLeftCount][i] > 0) {
+        painter.run(rowStart + static_cast<std::size_t>(bounds[kLeftFirst][i]),
+                    bounds[kLeftCount][i]);
+      }
+      if (bounds[kRightCount][i] > 0) {
+        painter.run(rowStart + static_cast<std::size_t>(bounds[kRightFirst][i]),
+                    bounds[kRightCount][i]);
       }
     }
-  };
-  paintWholeRowsUntil(d.sharedBegin);
-  for (; row < d.sharedEnd; ++row, rowStart += stride) {
-    const int k = row - d.y + r, ks = row - d.sy + r;
-    const int first = firstOf(k), last = lastOf(k);
-    const int leftEnd = std::min(last, d.sx + brush.rowFirst(ks) - 1);
-    const int rightBegin = std::max(first, d.sx + brush.rowLast(ks) + 1);
-    if (first <= leftEnd) {
-      painter.run(rowStart + static_cast<std::size_t>(first), leftEnd - first + 1);
-    }
-    if (rightBegin <= last) {
-      painter.run(rowStart + static_cast<std::size_t>(rightBegin), last - rightBegin + 1);
-    }
   }
-  paintWholeRowsUntil(d.rowEnd);
 }
 
 template <class V, bool kReveal, bool kCount>
 CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFootprint& brush,
                                      int x, int y, std::uint32_t alphaBits,
-                                     const SettledDisc* settled) {
+                                     const SettledDiscs& settled) {
   const int r = brush.radius();
   const int width = canvas.width, height = canvas.height;
   if (r <= 0 || width <= 0 || height <= 0) return 0;
   // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
   const std::int64_t cx = x, cy = y;
   if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return 0;
-  DiscRows d{x, y, std::max(y - r, 0), std::min(y + r, height), 0, 0, 0, 0};
-  d.sharedBegin = d.sharedEnd = d.rowEnd;
-  if (settled != nullptr && std::abs(settled->x - cx) < 2 * r &&
-      std::abs(settled->y - cy) < 2 * r) {
-    d.sx = settled->x;
-    d.sy = settled->y;
-    d.sharedBegin = std::clamp(d.sy - r, d.rowBegin, d.rowEnd);
-    d.sharedEnd = std::clamp(d.sy + r, d.sharedBegin, d.rowEnd);
+  DiscRows d{x, y, std::max(y - r, 0), std::min(y + r, height), {}};
+  // Only discs that can share pixels with this one: their rows then lie inside the footprint
+  // tables' reach.
+  for (int i = 0; i < std::min(settled.count, SettledDiscs::kMax); ++i) {
+    const SettledDisc& s = settled.disc[i];
+    if (std::abs(s.x - cx) < 2 * r && std::abs(s.y - cy) < 2 * r) {
+      d.settled.disc[d.settled.count++] = s;
+    }
   }
   DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
   const auto stride = static_cast<std::size_t>(canvas.rowPixels());
   if (x - r >= 0 && x + r <= width) {
-    paintRows<false>(painter, brush, width, stride, d);
+    paintRows<false, V>(painter, brush, width, stride, d);
   } else {
-    paintRows<true>(painter, brush, width, stride, d);
+    paintRows<true, V>(painter, brush, width, stride, d);
   }
   return kCount ? painter.delta() : 0;
 }
@@ -203,7 +259,7 @@ CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFo
 std::int64_t paintTinyDisc(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
                            bool reveal, std::uint32_t alphaBits, Count count) {
   std::int64_t delta = 0;
-  forEachRun(canvas, brush, x, y, nullptr, [&](int row, int first, int n) {
+  forEachRun(canvas, brush, x, y, [&](int row, int first, int n) {
     const std::size_t at =
         static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.rowPixels()) +
         static_cast<std::size_t>(first);
@@ -221,7 +277,7 @@ std::int64_t paintTinyDisc(const CanvasBuffers& canvas, const CircleFootprint& b
 template <class V>
 CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFootprint& brush,
                                      int x, int y, PaintAlpha alpha, Count count,
-                                     const SettledDisc* settled) {
+                                     const SettledDiscs& settled) {
   const bool reveal = alpha.fromClear && canvas.clearPixels != nullptr;
   const std::uint32_t alphaBits = static_cast<std::uint32_t>(alpha.value) << 24;
   if (static_cast<std::int64_t>(canvas.rowPixels()) * canvas.height < kLanes<V>) {
@@ -238,7 +294,7 @@ CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFo
 #ifdef CANVAS_AVX2_PATH
 CANVAS_TARGET_AVX2 std::int64_t stampAvx2(const CanvasBuffers& canvas, const CircleFootprint& brush,
                                           int x, int y, PaintAlpha alpha, Count count,
-                                          const SettledDisc* settled) {
+                                          const SettledDiscs& settled) {
   return stampWith<U32x8>(canvas, brush, x, y, alpha, count, settled);
 }
 #endif
@@ -246,7 +302,7 @@ CANVAS_TARGET_AVX2 std::int64_t stampAvx2(const CanvasBuffers& canvas, const Cir
 }  // namespace
 
 std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
-                         PaintAlpha alpha, Count count, const SettledDisc* settled) {
+                         PaintAlpha alpha, Count count, const SettledDiscs& settled) {
 #ifdef CANVAS_AVX2_PATH
   if (cpuHasAvx2()) return stampAvx2(canvas, brush, x, y, alpha, count, settled);
 #endif
@@ -260,7 +316,7 @@ std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& bru
   std::uint32_t fill;
   const std::uint8_t fillBytes[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
   std::memcpy(&fill, fillBytes, 4);
-  forEachRun(canvas, brush, x, y, nullptr, [&](int row, int first, int n) {
+  forEachRun(canvas, brush, x, y, [&](int row, int first, int n) {
     const std::size_t offset =
         static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(first) * 4;
     std::uint8_t* p = canvas.pixels + offset;

@@ -29,6 +29,8 @@ namespace canvas::kernels::detail {
 using U32x8 = std::uint32_t __attribute__((vector_size(32)));
 using U32x4 = std::uint32_t __attribute__((vector_size(16)));
 using U32x2 = std::uint32_t __attribute__((vector_size(8)));
+using I32x8 = std::int32_t __attribute__((vector_size(32)));
+using I32x4 = std::int32_t __attribute__((vector_size(16)));
 // The lane masks that comparing two pixel vectors gives: -1 where true, 0 where false.
 template <class V>
 using MaskOf = decltype(V{} == V{});
