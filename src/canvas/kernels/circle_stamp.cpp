@@ -132,10 +132,12 @@ struct RowLanes<U32x4> {
   using Int = I32x4;
 };
 
-// Lane by lane: where `pick` is set, a; elsewhere b.
-template <class I>
-CANVAS_INLINE I laneSelect(I pick, I a, I b) {
-  return (a & pick) | (b & ~pick);
+// Lane by lane: where `pick` is set, a; elsewhere b. (Comparing vectors gives a lane mask whose
+// type differs between compilers, hence its own parameter.)
+template <class M, class I>
+CANVAS_INLINE I laneSelect(M pick, I a, I b) {
+  const I mask = reinterpret_cast<I>(pick);
+  return (a & mask) | (b & ~mask);
 }
 
 template <class I>
