@@ -40,8 +40,6 @@ eng::StaticReset resetStatics([] {
   Nail_Match::sound_one_time = false;
 });
 
-using List = std::vector<eng::GameObject*>;
-
 }  // namespace
 
 bool& Nail_Match::colorFlag(int f) {
@@ -107,36 +105,30 @@ void Nail_Match::Colors_Match() {
   storeHand(n) = handDone(n);
 }
 
-void Nail_Match::showDesign(int finger, int colour, int pattern, int jewel) {
-  const auto k = static_cast<std::size_t>(finger - 1);
-  static constexpr List Nail_Match::*kColours[] = {
-      &Nail_Match::Colors_Matching1, &Nail_Match::Colors_Matching2, &Nail_Match::Colors_Matching3,
-      &Nail_Match::Colors_Matching4, &Nail_Match::Colors_Matching5};
-  static constexpr List Nail_Match::*kGlitters[] = {
-      &Nail_Match::Glitter_Matching1, &Nail_Match::Glitter_Matching2,
-      &Nail_Match::Glitter_Matching3, &Nail_Match::Glitter_Matching4,
-      &Nail_Match::Glitter_Matching5};
-  static constexpr List Nail_Match::*kPatterns[] = {
-      &Nail_Match::Pattern_Matching1, &Nail_Match::Pattern_Matching2,
-      &Nail_Match::Pattern_Matching3, &Nail_Match::Pattern_Matching4,
-      &Nail_Match::Pattern_Matching5};
-  static constexpr List Nail_Match::*kRings[] = {
-      &Nail_Match::Ring_Matching1, &Nail_Match::Ring_Matching2, &Nail_Match::Ring_Matching3,
-      &Nail_Match::Ring_Matching4, &Nail_Match::Ring_Matching5};
+design::FingerLists Nail_Match::fingerLists(int finger) {
+  using design::byFinger;
+  return {byFinger(finger, Colors_Matching1, Colors_Matching2, Colors_Matching3, Colors_Matching4,
+                   Colors_Matching5),
+          byFinger(finger, Glitter_Matching1, Glitter_Matching2, Glitter_Matching3,
+                   Glitter_Matching4, Glitter_Matching5),
+          byFinger(finger, Pattern_Matching1, Pattern_Matching2, Pattern_Matching3,
+                   Pattern_Matching4, Pattern_Matching5),
+          byFinger(finger, Ring_Matching1, Ring_Matching2, Ring_Matching3, Ring_Matching4,
+                   Ring_Matching5)};
+}
 
+void Nail_Match::showDesign(int finger, int colour, int pattern, int jewel) {
+  const design::FingerLists lists = fingerLists(finger);
   if (colorFlag(finger)) {
-    entries_.set(this->*kColours[k], design::fingerListName("Colors_Matching", finger), colour,
-                 true);
+    entries_.set(lists.colours, design::fingerListName("Colors_Matching", finger), colour, true);
   } else {
-    entries_.set(this->*kGlitters[k], design::fingerListName("Glitter_Matching", finger), colour,
-                 true);
+    entries_.set(lists.glitters, design::fingerListName("Glitter_Matching", finger), colour, true);
   }
   if (ptrnFlag(finger)) {
-    entries_.set(this->*kPatterns[k], design::fingerListName("Pattern_Matching", finger), pattern,
-                 true);
+    entries_.set(lists.patterns, design::fingerListName("Pattern_Matching", finger), pattern, true);
   }
   if (ringFlag(finger)) {
-    entries_.set(this->*kRings[k], design::fingerListName("Ring_Matching", finger), jewel, true);
+    entries_.set(lists.jewels, design::fingerListName("Ring_Matching", finger), jewel, true);
   }
 }
 

@@ -62,6 +62,9 @@ class Nail_Match : public eng::Component {
       Ring_Matching5;                        // jewel k
   eng::ParticleSystem* Particles = nullptr;  // played by Particle_working
 
+  // Finger 1..5's display lists (empty scratch lists for any other number).
+  design::FingerLists fingerLists(int finger);
+
   // Records finger `myhand_tap`'s design from the palette's selections and shows it when the
   // finger is not the current one. Does nothing while paused.
   void Colors_Match();

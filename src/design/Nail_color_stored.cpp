@@ -31,8 +31,6 @@ eng::StaticReset resetStatics([] {
   }
 });
 
-using List = std::vector<eng::GameObject*>;
-
 }  // namespace
 
 int& Nail_color_stored::handStore(int f) {
@@ -57,6 +55,18 @@ void Nail_color_stored::onCreate() {
   bindOperation("load_scene", [this] { load_scene(); });
 }
 
+design::FingerLists Nail_color_stored::fingerLists(int finger) {
+  using design::byFinger;
+  return {byFinger(finger, Colors_Matching1, Colors_Matching2, Colors_Matching3, Colors_Matching4,
+                   Colors_Matching5),
+          byFinger(finger, Gli_Colors_Matching1, Gli_Colors_Matching2, Gli_Colors_Matching3,
+                   Gli_Colors_Matching4, Gli_Colors_Matching5),
+          byFinger(finger, ptrn_Colors_Matching1, ptrn_Colors_Matching2, ptrn_Colors_Matching3,
+                   ptrn_Colors_Matching4, ptrn_Colors_Matching5),
+          byFinger(finger, ring_Colors_Matching1, ring_Colors_Matching2, ring_Colors_Matching3,
+                   ring_Colors_Matching4, ring_Colors_Matching5)};
+}
+
 void Nail_color_stored::onStart() {
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
     handStore(n) = Nail_Match::storeHand(n);
@@ -66,40 +76,23 @@ void Nail_color_stored::onStart() {
   const int n = design::firstCurrentFinger();
   if (n == 0) return;
 
-  static constexpr List Nail_color_stored::*kColours[] = {
-      &Nail_color_stored::Colors_Matching1, &Nail_color_stored::Colors_Matching2,
-      &Nail_color_stored::Colors_Matching3, &Nail_color_stored::Colors_Matching4,
-      &Nail_color_stored::Colors_Matching5};
-  static constexpr List Nail_color_stored::*kGlitters[] = {
-      &Nail_color_stored::Gli_Colors_Matching1, &Nail_color_stored::Gli_Colors_Matching2,
-      &Nail_color_stored::Gli_Colors_Matching3, &Nail_color_stored::Gli_Colors_Matching4,
-      &Nail_color_stored::Gli_Colors_Matching5};
-  static constexpr List Nail_color_stored::*kPatterns[] = {
-      &Nail_color_stored::ptrn_Colors_Matching1, &Nail_color_stored::ptrn_Colors_Matching2,
-      &Nail_color_stored::ptrn_Colors_Matching3, &Nail_color_stored::ptrn_Colors_Matching4,
-      &Nail_color_stored::ptrn_Colors_Matching5};
-  static constexpr List Nail_color_stored::*kRings[] = {
-      &Nail_color_stored::ring_Colors_Matching1, &Nail_color_stored::ring_Colors_Matching2,
-      &Nail_color_stored::ring_Colors_Matching3, &Nail_color_stored::ring_Colors_Matching4,
-      &Nail_color_stored::ring_Colors_Matching5};
-  const auto k = static_cast<std::size_t>(n - 1);
+  const design::FingerLists lists = fingerLists(n);
 
   // The first visit of a finger in a hand clears what the old numbers point at; later visits
   // replay the recorded design.
   const bool show = oneTime(n);
   if (Nail_Match::colorFlag(n)) {
-    entries_.set(this->*kColours[k], design::fingerListName("Colors_Matching", n), handStore(n),
-                 show);
+    entries_.set(lists.colours, design::fingerListName("Colors_Matching", n), handStore(n), show);
   } else {
-    entries_.set(this->*kGlitters[k], design::fingerListName("Gli_Colors_Matching", n),
-                 handStore(n), show);
+    entries_.set(lists.glitters, design::fingerListName("Gli_Colors_Matching", n), handStore(n),
+                 show);
   }
   if (Nail_Match::ptrnFlag(n)) {
-    entries_.set(this->*kPatterns[k], design::fingerListName("ptrn_Colors_Matching", n),
-                 ptrnStore(n), show);
+    entries_.set(lists.patterns, design::fingerListName("ptrn_Colors_Matching", n), ptrnStore(n),
+                 show);
   }
   if (Nail_Match::ringFlag(n)) {
-    entries_.set(this->*kRings[k], design::fingerListName("ring_Colors_Matching", n), ringStore(n),
+    entries_.set(lists.jewels, design::fingerListName("ring_Colors_Matching", n), ringStore(n),
                  show);
   }
   oneTime(n) = true;

@@ -41,6 +41,8 @@ class Nail_color_stored : public eng::Component {
       ptrn_Colors_Matching4, ptrn_Colors_Matching5;  // pattern k
   std::vector<eng::GameObject*> ring_Colors_Matching1, ring_Colors_Matching2, ring_Colors_Matching3,
       ring_Colors_Matching4, ring_Colors_Matching5;  // jewel k
+  // Finger 1..5's display lists (empty scratch lists for any other number).
+  design::FingerLists fingerLists(int finger);
 
   // Refreshes finger `myhand_tap`'s colour copy; schedules sound 7 when that finger is not the
   // current one. Does nothing while paused.

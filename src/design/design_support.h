@@ -46,6 +46,14 @@ T& byFinger(int finger, T& f1, T& f2, T& f3, T& f4, T& f5) {
   }
 }
 
+// The four display lists of one finger: entry k of each shows item k on that finger's nail.
+struct FingerLists {
+  std::vector<eng::GameObject*>& colours;   // polish colour k
+  std::vector<eng::GameObject*>& glitters;  // glitter colour k
+  std::vector<eng::GameObject*>& patterns;  // pattern k
+  std::vector<eng::GameObject*>& jewels;    // jewel k
+};
+
 // The pause flag of the popups.
 bool paused();
 // Plays sound `number` on the scene's sound player, if the scene has one.

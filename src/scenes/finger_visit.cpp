@@ -41,13 +41,11 @@ eng::ParticleSystem& confetti(eng::Engine& e) {
   return p;
 }
 
-void fill(const DesignLists& lists, std::vector<eng::GameObject*>& colours,
-          std::vector<eng::GameObject*>& glitters, std::vector<eng::GameObject*>& patterns,
-          std::vector<eng::GameObject*>& jewels) {
-  colours = lists.colours;
-  glitters = lists.glitters;
-  patterns = lists.patterns;
-  jewels = lists.jewels;
+void fill(const DesignLists& lists, const design::FingerLists& into) {
+  into.colours = lists.colours;
+  into.glitters = lists.glitters;
+  into.patterns = lists.patterns;
+  into.jewels = lists.jewels;
 }
 
 }  // namespace
@@ -71,38 +69,8 @@ void buildFingerVisit(eng::Engine& e) {
   for (const FingerLayout& f : kFingers) {
     const DesignLists others = addDesignLists(e, hand.gameObject(), f, "record", false);
     const DesignLists current = addDesignLists(e, hand.gameObject(), f, "finished", true);
-    switch (f.number) {
-      case 1:
-        fill(others, record.Colors_Matching1, record.Glitter_Matching1, record.Pattern_Matching1,
-             record.Ring_Matching1);
-        fill(current, finished.Colors_Matching1, finished.Gli_Colors_Matching1,
-             finished.ptrn_Colors_Matching1, finished.ring_Colors_Matching1);
-        break;
-      case 2:
-        fill(others, record.Colors_Matching2, record.Glitter_Matching2, record.Pattern_Matching2,
-             record.Ring_Matching2);
-        fill(current, finished.Colors_Matching2, finished.Gli_Colors_Matching2,
-             finished.ptrn_Colors_Matching2, finished.ring_Colors_Matching2);
-        break;
-      case 3:
-        fill(others, record.Colors_Matching3, record.Glitter_Matching3, record.Pattern_Matching3,
-             record.Ring_Matching3);
-        fill(current, finished.Colors_Matching3, finished.Gli_Colors_Matching3,
-             finished.ptrn_Colors_Matching3, finished.ring_Colors_Matching3);
-        break;
-      case 4:
-        fill(others, record.Colors_Matching4, record.Glitter_Matching4, record.Pattern_Matching4,
-             record.Ring_Matching4);
-        fill(current, finished.Colors_Matching4, finished.Gli_Colors_Matching4,
-             finished.ptrn_Colors_Matching4, finished.ring_Colors_Matching4);
-        break;
-      default:
-        fill(others, record.Colors_Matching5, record.Glitter_Matching5, record.Pattern_Matching5,
-             record.Ring_Matching5);
-        fill(current, finished.Colors_Matching5, finished.Gli_Colors_Matching5,
-             finished.ptrn_Colors_Matching5, finished.ring_Colors_Matching5);
-        break;
-    }
+    fill(others, record.fingerLists(f.number));
+    fill(current, finished.fingerLists(f.number));
   }
 
   eng::GameObject& ui = *basics.canvas;
