@@ -7,37 +7,11 @@
 namespace design {
 
 bool isCurrentFinger(int finger) {
-  switch (finger) {
-    case 1:
-      return Hand_working::lil_fingr;
-    case 2:
-      return Hand_working::ring_fingr;
-    case 3:
-      return Hand_working::middle_fingr;
-    case 4:
-      return Hand_working::left_fingr;
-    case 5:
-      return Hand_working::thumb_fingr;
-    default:
-      return false;
-  }
+  return Hand_working::currentFlag(finger);
 }
 
 bool wasVisited(int finger) {
-  switch (finger) {
-    case 1:
-      return Hand_working::Hand1;
-    case 2:
-      return Hand_working::Hand2;
-    case 3:
-      return Hand_working::Hand3;
-    case 4:
-      return Hand_working::Hand4;
-    case 5:
-      return Hand_working::Hand5;
-    default:
-      return false;
-  }
+  return Hand_working::visitFlag(finger);
 }
 
 int lastTappedFinger() {

@@ -89,7 +89,31 @@ const FingerRow kFingers[] = {
      {-4.5f, -30.2f}},
 };
 
+// Finger `finger`'s row of the table above, or null.
+const FingerRow* rowOf(int finger) {
+  for (const FingerRow& row : kFingers) {
+    if (row.number == finger) return &row;
+  }
+  return nullptr;
+}
+
+bool& scratchFlag() {
+  static bool scratch = false;
+  scratch = false;
+  return scratch;
+}
+
 }  // namespace
+
+bool& Hand_working::visitFlag(int finger) {
+  const FingerRow* row = rowOf(finger);
+  return row != nullptr ? *row->visit : scratchFlag();
+}
+
+bool& Hand_working::currentFlag(int finger) {
+  const FingerRow* row = rowOf(finger);
+  return row != nullptr ? *row->current : scratchFlag();
+}
 
 Hand_working::Hand_working() {
   bindOperation("set_pos", [this] { set_pos(); });

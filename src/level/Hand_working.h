@@ -20,6 +20,11 @@ class Hand_working : public eng::Component {
   static bool Bk_pos;  // entered before: the next entry zooms out from the stored zoom
   static int counter;  // finger taps since the last reset
 
+  // Finger 1..5's visit flag (HandN) and current-finger flag; any other number gives a scratch
+  // flag, reset on each call, so a bad number reads false and writes nowhere that matters.
+  static bool& visitFlag(int finger);
+  static bool& currentFlag(int finger);
+
   eng::GameObject* White_Image = nullptr;
   eng::GameObject* Hand = nullptr;
   eng::GameObject* Finger = nullptr;

@@ -13,36 +13,6 @@ namespace finger_test {
 
 namespace {
 
-bool& currentFingerFlag(int finger) {
-  switch (finger) {
-    case 1:
-      return Hand_working::lil_fingr;
-    case 2:
-      return Hand_working::ring_fingr;
-    case 3:
-      return Hand_working::middle_fingr;
-    case 4:
-      return Hand_working::left_fingr;
-    default:
-      return Hand_working::thumb_fingr;
-  }
-}
-
-bool& visitFlag(int finger) {
-  switch (finger) {
-    case 1:
-      return Hand_working::Hand1;
-    case 2:
-      return Hand_working::Hand2;
-    case 3:
-      return Hand_working::Hand3;
-    case 4:
-      return Hand_working::Hand4;
-    default:
-      return Hand_working::Hand5;
-  }
-}
-
 // A seed whose first draw, after `previous`, is `variant` (the reference never repeats).
 std::uint32_t seedFor(int variant, int previous) {
   for (std::uint32_t seed = 1;; ++seed) {
@@ -66,8 +36,8 @@ void FingerGame::SetUp() {
 
 void FingerGame::enterFingerScene(int variant, int finger) {
   Hand_working::myhand_tap = finger;
-  visitFlag(finger) = true;
-  currentFingerFlag(finger) = true;
+  Hand_working::visitFlag(finger) = true;
+  Hand_working::currentFlag(finger) = true;
   // The draw never repeats the variant before it: variant 0 needs an earlier visit.
   if (variant == Random_reference::Name) Random_reference::Name = (variant + 1) % 3;
   engine_->random().seed(seedFor(variant, Random_reference::Name));
