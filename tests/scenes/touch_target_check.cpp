@@ -1,0 +1,72 @@
+#include "scenes/touch_target_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace touch_test {
+
+namespace {
+
+// The safe area as a share of the screen, as phones of these shapes report it.
+constexpr float kTopInset = 0.055f;
+constexpr float kBottomInset = 0.04f;
+constexpr float kSideInset = 0.025f;
+constexpr float kMinTarget = 0.09f;  // of the screen width
+
+// The narrowest extent of a convex outline: the least, over its edges, of the farthest corner
+// from that edge's line.
+float narrowestWidth(const std::vector<eng::Vec2>& p) {
+  float least = INFINITY;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const eng::Vec2 a = p[i], b = p[(i + 1) % p.size()];
+    const float ex = b.x - a.x, ey = b.y - a.y;
+    const float len = std::sqrt(ex * ex + ey * ey);
+    if (len == 0) continue;
+    float farthest = 0;
+    for (const eng::Vec2& q : p)
+      farthest = std::max(farthest, std::fabs(ex * (q.y - a.y) - ey * (q.x - a.x)) / len);
+    least = std::min(least, farthest);
+  }
+  return least;
+}
+
+}  // namespace
+
+std::vector<Target> buttonTargets(eng::Engine& engine) {
+  std::vector<Target> out;
+  for (eng::UIButton* b : engine.findComponents<eng::UIButton>()) {
+    const eng::UIElement* element = b->element();
+    if (element == nullptr) continue;
+    const eng::Rect r = element->screenRect();
+    out.push_back({b->gameObject().name(),
+                   {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}});
+  }
+  return out;
+}
+
+std::vector<eng::Vec2> onScreen(const eng::Camera& camera, const eng::Collider2D& collider,
+                                eng::Vec2 shift) {
+  std::vector<eng::Vec2> out;
+  for (const eng::Vec2& w : collider.worldPolygon()) {
+    const eng::Vec3 s = camera.worldToScreenPoint({w.x + shift.x, w.y + shift.y, 0});
+    out.push_back({s.x, s.y});
+  }
+  return out;
+}
+
+void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int height,
+                              const std::string& where) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const eng::Rect safe{w * kSideInset, h * kBottomInset, w * (1 - 2 * kSideInset),
+                       h * (1 - kTopInset - kBottomInset)};
+  for (const Target& t : targets) {
+    const std::string what = where + " " + t.name;
+    EXPECT_GE(narrowestWidth(t.outline), kMinTarget * w) << what;
+    for (const eng::Vec2& p : t.outline)
+      EXPECT_TRUE(safe.contains(p)) << what << " reaches (" << p.x << ", " << p.y << ")";
+  }
+}
+
+}  // namespace touch_test

@@ -1,0 +1,34 @@
+#pragma once
+// What every tappable thing of a scene must be, on phones of two shapes: big enough for a finger
+// (48 dp: 9 % of the screen's width) and inside the safe area (clear of the notch and status bar
+// at the top, the home indicator at the bottom and the rounded corners at the sides).
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace touch_test {
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+
+// Something the player taps, by its outline in screen pixels.
+struct Target {
+  std::string name;
+  std::vector<eng::Vec2> outline;
+};
+
+// Every button of the scene, by its screen rectangle.
+std::vector<Target> buttonTargets(eng::Engine& engine);
+// A world collider's outline on screen, moved by `shift` (world units).
+std::vector<eng::Vec2> onScreen(const eng::Camera& camera, const eng::Collider2D& collider,
+                                eng::Vec2 shift = {});
+// Expects each target to be finger-sized and inside the safe area of a width x height screen;
+// failures name `where` and the target.
+void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int height,
+                              const std::string& where);
+
+}  // namespace touch_test
