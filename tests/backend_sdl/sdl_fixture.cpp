@@ -1,38 +1,11 @@
 #include "backend_sdl/sdl_fixture.h"
 
+#include "sdl_support/shared_window.h"
+
 namespace salon_test {
 
-namespace {
-
-class WindowEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { window.reset(); }
-  std::shared_ptr<eng::sdl::SdlWindow> window;
-  bool tried = false;
-};
-
-WindowEnvironment* environment() {
-  static WindowEnvironment* env =
-      static_cast<WindowEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowEnvironment));
-  return env;
-}
-
-// Registered before the tests run, so the window closes before the program ends.
-[[maybe_unused]] const WindowEnvironment* const kRegistered = environment();
-
-}  // namespace
-
 std::shared_ptr<eng::sdl::SdlWindow> sharedWindow() {
-  WindowEnvironment* env = environment();
-  if (!env->tried) {
-    env->tried = true;
-    eng::sdl::WindowOptions o;
-    o.width = kWindowWidth;
-    o.height = kWindowHeight;
-    o.vsync = false;
-    env->window = eng::sdl::SdlWindow::open(o);
-  }
-  return env->window;
+  return sdl_test::sharedWindow(kWindowWidth, kWindowHeight);
 }
 
 void SdlTest::SetUp() {

@@ -5,40 +5,11 @@
 
 #include "platform/render/png_codec.h"
 #include "scenes/first_scenes.h"
+#include "sdl_support/shared_window.h"
 
 namespace game_sdl_test {
 
 namespace {
-
-// One window for the whole binary: opening one costs a fifth of a second.
-class WindowEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { window.reset(); }
-  std::shared_ptr<eng::sdl::SdlWindow> window;
-  bool tried = false;
-};
-
-WindowEnvironment* environment() {
-  static WindowEnvironment* env =
-      static_cast<WindowEnvironment*>(::testing::AddGlobalTestEnvironment(new WindowEnvironment));
-  return env;
-}
-
-// Registered before the tests run, so the window closes before the program ends.
-[[maybe_unused]] const WindowEnvironment* const kRegistered = environment();
-
-std::shared_ptr<eng::sdl::SdlWindow> sharedWindow() {
-  WindowEnvironment* env = environment();
-  if (!env->tried) {
-    env->tried = true;
-    eng::sdl::WindowOptions o;
-    o.width = kWindowWidth;
-    o.height = kWindowHeight;
-    o.vsync = false;
-    env->window = eng::sdl::SdlWindow::open(o);
-  }
-  return env->window;
-}
 
 // The real desktop backend, drawing only when a picture is asked for: a screenshot renders the
 // current frame first, and camera captures render themselves. Hundreds of frames of a road then
@@ -86,7 +57,7 @@ void GameWindow::TearDown() {
 void GameWindow::launch(int scene) {
   input_.reset();
   engine_.reset();
-  std::shared_ptr<eng::sdl::SdlWindow> window = sharedWindow();
+  std::shared_ptr<eng::sdl::SdlWindow> window = sdl_test::sharedWindow(kWindowWidth, kWindowHeight);
   ASSERT_TRUE(window) << "no off-screen GLES 3 window";
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine_ = std::make_unique<eng::Engine>(
