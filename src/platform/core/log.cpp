@@ -15,7 +15,9 @@ Sink& sink() {
   return s;
 }
 
-const char* levelName(LogLevel level) {
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
   switch (level) {
     case LogLevel::Info:
       return "info";
@@ -24,21 +26,20 @@ const char* levelName(LogLevel level) {
     case LogLevel::Error:
       return "error";
   }
-  return "?";
+  return "error";
 }
-
-}  // namespace
 
 void Log::write(LogLevel level, std::string_view message, std::string_view context) {
   Sink& s = sink();
   s.lines.push_back(LogLine{level, std::string(message), std::string(context)});
   if (s.echo) {
     if (context.empty()) {
-      std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(message.size()),
+      std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
                    message.data());
     } else {
-      std::fprintf(stderr, "[%s] %.*s (%.*s)\n", levelName(level), static_cast<int>(message.size()),
-                   message.data(), static_cast<int>(context.size()), context.data());
+      std::fprintf(stderr, "[%s] %.*s (%.*s)\n", logLevelName(level),
+                   static_cast<int>(message.size()), message.data(),
+                   static_cast<int>(context.size()), context.data());
     }
   }
 }

@@ -10,6 +10,9 @@ namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
 
+// "info", "warning" or "error".
+const char* logLevelName(LogLevel level);
+
 struct LogLine {
   LogLevel level = LogLevel::Info;
   std::string message;

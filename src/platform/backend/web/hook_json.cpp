@@ -5,18 +5,6 @@
 namespace eng::web {
 
 namespace {
-const char* levelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
-  }
-  return "error";
-}
-
 std::string number(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.3f", v);
@@ -48,7 +36,7 @@ std::string logLinesJson(const std::vector<LogLine>& lines, std::size_t from) {
   for (std::size_t i = from; i < lines.size(); ++i) {
     if (i > from) out += ',';
     out += "{\"level\":\"";
-    out += levelName(lines[i].level);
+    out += logLevelName(lines[i].level);
     out += "\",\"message\":" + jsonString(lines[i].message);
     out += ",\"context\":" + jsonString(lines[i].context) + "}";
   }
