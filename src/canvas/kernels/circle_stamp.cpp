@@ -15,19 +15,18 @@ using namespace detail;
 void CircleFootprint::setRadius(int radius) {
   radius_ = std::clamp(radius, 0, kMaxBrushRadius);
   const std::int64_t rr = static_cast<std::int64_t>(radius_) * radius_;
-  for (int k = -2 * radius_; k < 4 * radius_ + kRowBlock; ++k) {
-    std::int32_t first = kNoRowFirst, last = kNoRowFirst - 1;
-    if (k >= 0 && k < 2 * radius_) {
-      const std::int64_t ty = k - radius_;
-      const std::int64_t v = rr - ty * ty;
-      auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
-      while (w * w > v) --w;
-      while ((w + 1) * (w + 1) <= v) ++w;
-      first = static_cast<std::int32_t>(-w);
-      last = static_cast<std::int32_t>(std::min<std::int64_t>(w, radius_ - 1));
-    }
-    first_[static_cast<std::size_t>(kMargin + k)] = first;
-    last_[static_cast<std::size_t>(kMargin + k)] = last;
+  const auto entries = static_cast<std::size_t>(6 * radius_ + kRowBlock);
+  first_.assign(entries, kNoRowFirst);
+  last_.assign(entries, kNoRowFirst - 1);
+  for (int k = 0; k < 2 * radius_; ++k) {
+    const std::int64_t ty = k - radius_;
+    const std::int64_t v = rr - ty * ty;
+    auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
+    while (w * w > v) --w;
+    while ((w + 1) * (w + 1) <= v) ++w;
+    const auto at = static_cast<std::size_t>(2 * radius_ + k);
+    first_[at] = static_cast<std::int32_t>(-w);
+    last_[at] = static_cast<std::int32_t>(std::min<std::int64_t>(w, radius_ - 1));
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The round brush: one stamp of the default brush, and the same disc restoring the picture.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "canvas/kernels/canvas_buffers.h"
 
@@ -21,22 +21,21 @@ class CircleFootprint {
   void setRadius(int radius);
   int radius() const { return radius_; }
   // The first and last tx of row ty, for k = ty + radius (0 <= k < 2 * radius).
-  int rowFirst(int k) const { return first_[kMargin + k]; }
-  int rowLast(int k) const { return last_[kMargin + k]; }
+  int rowFirst(int k) const { return first_[static_cast<std::size_t>(2 * radius_ + k)]; }
+  int rowLast(int k) const { return last_[static_cast<std::size_t>(2 * radius_ + k)]; }
   // The same as arrays, to read kRowBlock entries at a time from any k in
   // [-2 * radius, 4 * radius): outside [0, 2 * radius) a row is empty, with a first of
   // kNoRowFirst and a last one less, which lie to the right of any pixel a stamp can reach.
   static constexpr int kRowBlock = 8;
   static constexpr std::int32_t kNoRowFirst = 16000;
-  const std::int32_t* rowFirsts() const { return first_.data() + kMargin; }
-  const std::int32_t* rowLasts() const { return last_.data() + kMargin; }
+  const std::int32_t* rowFirsts() const { return first_.data() + 2 * radius_; }
+  const std::int32_t* rowLasts() const { return last_.data() + 2 * radius_; }
 
  private:
-  static constexpr int kMargin = 2 * kMaxBrushRadius;
-  static constexpr std::size_t kEntries = 6 * kMaxBrushRadius + kRowBlock;
   int radius_ = 0;
-  std::array<std::int32_t, kEntries> first_{};
-  std::array<std::int32_t, kEntries> last_{};
+  // Entry 2 * radius + k is row k; sized by setRadius (the only allocation).
+  std::vector<std::int32_t> first_ = std::vector<std::int32_t>(kRowBlock, kNoRowFirst);
+  std::vector<std::int32_t> last_ = std::vector<std::int32_t>(kRowBlock, kNoRowFirst - 1);
 };
 
 // Whether a stamp keeps the canvas's transparent-pixel count up to date.
