@@ -277,6 +277,18 @@ void readLimit(benchmark::State& state, const std::vector<std::uint8_t>& px) {
 // ---- the whole drag, as the mouse path paints it: a stamp at each point, then the line from the
 // previous point (zero length on the press), each stamp followed by the coverage step.
 
+// The mouse path's drag on either canvas: DrawCircle at each point, then DrawLine from the
+// previous point.
+template <class Canvas>
+void dragAcross(Canvas& canvas, const std::vector<Point>& points) {
+  Point old = points[0];
+  for (const Point& p : points) {
+    canvas.DrawCircle(p.x, p.y);
+    canvas.DrawLine(old.x, old.y, p.x, p.y);
+    old = p;
+  }
+}
+
 void strokeLiteral(benchmark::State& state) {
   literal::Canvas canvas;
   canvas.texWidth = canvas.texHeight = kSide;
@@ -284,24 +296,19 @@ void strokeLiteral(benchmark::State& state) {
   canvas.paintAlpha = 255;
   canvas.SetBrushSize(24);
   const std::vector<std::uint8_t> start = transparentCopy(clearPicture());
-  const std::vector<Point> drag = dragPoints();
+  const std::vector<Point> points = dragPoints();
   for (auto _ : state) {
     state.PauseTiming();
     canvas.pixels = start;
     canvas.checkAlphaValue = kChecksEvery;
     state.ResumeTiming();
-    Point old = drag[0];
-    for (const Point& p : drag) {
-      canvas.DrawCircle(p.x, p.y);
-      canvas.DrawLine(old.x, old.y, p.x, p.y);
-      old = p;
-    }
+    dragAcross(canvas, points);
     benchmark::DoNotOptimize(canvas.lastBalance);
   }
 }
 
-// The canvas's drag: DrawCircle at each point, then DrawLine from the previous point. With a
-// listener the canvas keeps its count and checks every 30th stamp; without one it does neither.
+// The canvas's drag. With a listener the canvas keeps its count and checks every 30th stamp;
+// without one it does neither.
 void strokeOurs(benchmark::State& state, bool withCoverage) {
   canvas_bench::CanvasScene scene(eng::Image{kSide, kSide, clearPicture()}, false);
   TavrinMasking& canvas = *scene.canvas;
@@ -310,18 +317,13 @@ void strokeOurs(benchmark::State& state, bool withCoverage) {
     canvas.OnPrecentageAlphaChange.add(&listener, &canvas_bench::CoverageListener::koibnaam);
   }
   canvas.SetBrushSize(24);
-  const std::vector<Point> drag = dragPoints();
+  const std::vector<Point> points = dragPoints();
   for (auto _ : state) {
     state.PauseTiming();
     canvas.ClearImageWithAlphaZero();
     canvas.checkAlphaValue = kChecksEvery;
     state.ResumeTiming();
-    Point old = drag[0];
-    for (const Point& p : drag) {
-      canvas.DrawCircle(p.x, p.y);
-      canvas.DrawLine(old.x, old.y, p.x, p.y);
-      old = p;
-    }
+    dragAcross(canvas, points);
     benchmark::DoNotOptimize(listener.last);
     benchmark::ClobberMemory();
   }
