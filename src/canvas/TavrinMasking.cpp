@@ -291,26 +291,24 @@ void TavrinMasking::allocateBuffers(int width, int height) {
   } else {
     std::vector<std::uint8_t>().swap(work_);
   }
-  mirrorBegin_ = mirrorEnd_ = 0;
+  mirror_.clear();
   resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
-  dirtyBegin_ = 0;
-  dirtyEnd_ = bufferHeight_;
+  dirty_ = {0, bufferHeight_};
 }
 
 void TavrinMasking::markAllRows() {
-  mirrorBegin_ = 0;
-  mirrorEnd_ = bufferHeight_;
+  mirror_ = {0, bufferHeight_};
 }
 
 void TavrinMasking::syncMirror() const {
-  if (!padded() || mirrorBegin_ >= mirrorEnd_) return;
+  if (!padded() || mirror_.empty()) return;
   const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
   const std::size_t stride = static_cast<std::size_t>(stride_) * 4;
-  for (int y = mirrorBegin_; y < mirrorEnd_; ++y) {
+  for (int y = mirror_.begin; y < mirror_.end; ++y) {
     const auto at = static_cast<std::size_t>(y);
     std::memcpy(pixels_.data() + at * row, work_.data() + at * stride, row);
   }
-  mirrorBegin_ = mirrorEnd_ = 0;
+  mirror_.clear();
 }
 
 void TavrinMasking::recreateDrawingTexture(int width, int height) {
@@ -349,7 +347,7 @@ void TavrinMasking::onDestroy() {
   std::vector<std::uint8_t>().swap(pixels_);
   std::vector<std::uint8_t>().swap(work_);
   bufferWidth_ = bufferHeight_ = stride_ = 0;
-  mirrorBegin_ = mirrorEnd_ = 0;
+  mirror_.clear();
   resetCount(0);
 }
 
@@ -384,19 +382,8 @@ void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin
   rowBegin = std::max<std::int64_t>(rowBegin, 0);
   rowEnd = std::min<std::int64_t>(rowEnd, bufferHeight_);
   if (rowBegin >= rowEnd) return;
-  if (padded()) {
-    const bool none = mirrorBegin_ >= mirrorEnd_;
-    mirrorBegin_ =
-        none ? static_cast<int>(rowBegin) : std::min(mirrorBegin_, static_cast<int>(rowBegin));
-    mirrorEnd_ = none ? static_cast<int>(rowEnd) : std::max(mirrorEnd_, static_cast<int>(rowEnd));
-  }
-  if (dirtyBegin_ >= dirtyEnd_) {
-    dirtyBegin_ = static_cast<int>(rowBegin);
-    dirtyEnd_ = static_cast<int>(rowEnd);
-  } else {
-    dirtyBegin_ = std::min(dirtyBegin_, static_cast<int>(rowBegin));
-    dirtyEnd_ = std::max(dirtyEnd_, static_cast<int>(rowEnd));
-  }
+  if (padded()) mirror_.add(static_cast<int>(rowBegin), static_cast<int>(rowEnd));
+  dirty_.add(static_cast<int>(rowBegin), static_cast<int>(rowEnd));
 }
 
 void TavrinMasking::resetCount(std::int64_t transparent) {

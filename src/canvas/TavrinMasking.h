@@ -26,6 +26,7 @@
 #include "canvas/kernels/canvas_buffers.h"
 #include "canvas/kernels/circle_stamp.h"
 #include "platform/engine.h"
+#include "platform/render/row_span.h"
 
 enum class DrawMode : std::int32_t {
   Default = 0,      // the round brush
@@ -240,12 +241,12 @@ class TavrinMasking : public eng::Component {
   // Pixels per row of the buffers the brushes paint. A canvas whose rows are a multiple of 1 KiB
   // would put the rows of a stamp in the same few cache sets, so it paints padded copies instead
   // (work_, and clearWork_ of the clear image), and pixels_ mirrors work_ in the texture's tight
-  // layout: rows [mirrorBegin_, mirrorEnd_) are copied over before pixels_ is read or uploaded.
+  // layout: the rows of mirror_ are copied over before pixels_ is read or uploaded.
   int stride_ = 0;
   std::vector<std::uint8_t> work_;
   std::vector<std::uint8_t> clearWork_;
   mutable std::vector<std::uint8_t> pixels_;
-  mutable int mirrorBegin_ = 0, mirrorEnd_ = 0;
+  mutable eng::RowSpan mirror_;
   std::vector<std::uint8_t> clearPixels_;
   std::int64_t clearTransparent_ = 0;  // transparent pixels of the clear image
   canvas::kernels::CircleFootprint circle_;
@@ -258,8 +259,8 @@ class TavrinMasking : public eng::Component {
   // subscribed, recounted once when one appears.
   std::int64_t transparent_ = 0;
   bool countKnown_ = false;
-  int dirtyBegin_ = 0, dirtyEnd_ = 0;  // rows changed since the last upload
-  int brushReadFor_ = -1;              // selectedBrush that customBrushBytes holds; -1 none
+  eng::RowSpan dirty_;     // rows changed since the last upload
+  int brushReadFor_ = -1;  // selectedBrush that customBrushBytes holds; -1 none
   bool brushWarned_ = false;
   bool fingerWarned_ = false;
 };

@@ -104,16 +104,16 @@ void TavrinMasking::ClearImageWithAlphaZero() {
 void TavrinMasking::uploadWhole() {
   syncMirror();
   if (drawingTexture) drawingTexture->loadRawData(pixels_.data(), pixels_.size());
-  dirtyBegin_ = dirtyEnd_ = 0;
+  dirty_.clear();
 }
 
 void TavrinMasking::UpdateTexture() {
   textureNeedsUpdate = false;
-  if (drawingTexture && dirtyBegin_ < dirtyEnd_) {
+  if (drawingTexture && !dirty_.empty()) {
     syncMirror();
-    drawingTexture->loadRawRows(pixels_.data(), pixels_.size(), dirtyBegin_, dirtyEnd_);
+    drawingTexture->loadRawRows(pixels_.data(), pixels_.size(), dirty_.begin, dirty_.end);
   }
-  dirtyBegin_ = dirtyEnd_ = 0;
+  dirty_.clear();
 }
 
 void TavrinMasking::SetCanvasImage(eng::TexturePtr newTexture) {

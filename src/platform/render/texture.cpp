@@ -124,14 +124,7 @@ void Texture::setImage(Image image) {
 }
 
 void Texture::markRows(int begin, int end) {
-  if (begin >= end) return;
-  if (dirtyBegin_ >= dirtyEnd_) {
-    dirtyBegin_ = begin;
-    dirtyEnd_ = end;
-  } else {
-    dirtyBegin_ = std::min(dirtyBegin_, begin);
-    dirtyEnd_ = std::max(dirtyEnd_, end);
-  }
+  dirty_.add(begin, end);
 }
 
 Sprite Sprite::whole(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {

@@ -20,6 +20,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/image.h"
+#include "platform/render/row_span.h"
 
 namespace eng {
 
@@ -85,10 +86,10 @@ class Texture {
   void releasePixels();
 
   // Upload bookkeeping for backends: the rows changed since the last upload, [begin, end).
-  bool hasPendingUpload() const { return dirtyBegin_ < dirtyEnd_; }
-  int dirtyRowBegin() const { return dirtyBegin_; }
-  int dirtyRowEnd() const { return dirtyEnd_; }
-  void markUploaded() { dirtyBegin_ = dirtyEnd_ = 0; }
+  bool hasPendingUpload() const { return !dirty_.empty(); }
+  int dirtyRowBegin() const { return dirty_.begin; }
+  int dirtyRowEnd() const { return dirty_.end; }
+  void markUploaded() { dirty_.clear(); }
   std::uint64_t sizeVersion() const { return sizeVersion_; }
   std::uint64_t settingsVersion() const { return settingsVersion_; }
   // Total bytes handed to the GPU so far (for benchmarks); backends add what they send.
@@ -110,7 +111,7 @@ class Texture {
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;
   bool readable_ = true;
-  int dirtyBegin_ = 0, dirtyEnd_ = 0;
+  RowSpan dirty_;
   std::uint64_t sizeVersion_ = 1;
   std::uint64_t settingsVersion_ = 1;
 };
