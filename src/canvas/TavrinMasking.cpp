@@ -3,7 +3,6 @@
 #include "canvas/TavrinMasking.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "canvas/kernels/line_walk.h"
@@ -304,10 +303,9 @@ void TavrinMasking::syncMirror() const {
   if (!padded() || mirror_.empty()) return;
   const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
   const std::size_t stride = static_cast<std::size_t>(stride_) * 4;
-  for (int y = mirror_.begin; y < mirror_.end; ++y) {
-    const auto at = static_cast<std::size_t>(y);
-    std::memcpy(pixels_.data() + at * row, work_.data() + at * stride, row);
-  }
+  const auto first = static_cast<std::size_t>(mirror_.begin);
+  eng::copyRows(pixels_.data() + first * row, row, work_.data() + first * stride, stride, row,
+                static_cast<std::size_t>(mirror_.end - mirror_.begin));
   mirror_.clear();
 }
 

@@ -36,10 +36,8 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
     // The clear image in the painted buffers' layout.
     clearWork_.assign(work_.size(), 0);
     const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
-    const std::size_t stride = static_cast<std::size_t>(stride_) * 4;
-    for (std::size_t y = 0; y < static_cast<std::size_t>(bufferHeight_); ++y) {
-      std::memcpy(clearWork_.data() + y * stride, clearPixels_.data() + y * row, row);
-    }
+    eng::copyRows(clearWork_.data(), static_cast<std::size_t>(stride_) * 4, clearPixels_.data(),
+                  row, row, static_cast<std::size_t>(bufferHeight_));
   } else {
     std::vector<std::uint8_t>().swap(clearWork_);
   }

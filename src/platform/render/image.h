@@ -3,7 +3,9 @@
 // pixels per row, row 0 is the BOTTOM row (texture coordinate v = 0), as a raw RGBA texture
 // upload expects. Files on disk (PNG) are top row first; the codec flips on the way in and out.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace eng {
@@ -50,5 +52,14 @@ struct Image {
     return img;
   }
 };
+
+// Copies `rows` rows of `rowBytes` bytes each from rows `srcStride` bytes apart into rows
+// `dstStride` bytes apart; the bytes between rows (padding, or the rest of a wider picture) are
+// left alone.
+inline void copyRows(std::uint8_t* dst, std::size_t dstStride, const std::uint8_t* src,
+                     std::size_t srcStride, std::size_t rowBytes, std::size_t rows) {
+  for (std::size_t y = 0; y < rows; ++y)
+    std::memcpy(dst + y * dstStride, src + y * srcStride, rowBytes);
+}
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "platform/backend/gles/glyph_atlas.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/core/log.h"
 
@@ -44,10 +43,8 @@ void GlyphAtlas::grow() {
   Image bigger = Image::filled(size_, size_, kEmpty);
   const Image& before = texture_->image();
   const std::size_t rowBytes = static_cast<std::size_t>(old) * 4;
-  for (int y = 0; y < old; ++y) {
-    std::memcpy(bigger.rgba.data() + static_cast<std::size_t>(y) * size_ * 4,
-                before.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-  }
+  copyRows(bigger.rgba.data(), static_cast<std::size_t>(size_) * 4, before.rgba.data(), rowBytes,
+           rowBytes, static_cast<std::size_t>(old));
   texture_->setImage(std::move(bigger));
   const float scale = static_cast<float>(old) / static_cast<float>(size_);
   for (auto& entry : glyphs_) {
