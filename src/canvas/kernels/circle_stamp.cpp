@@ -32,17 +32,27 @@ void CircleFootprint::setRadius(int radius) {
 
 namespace {
 
+// Whether a disc of radius r centred on (x, y) covers any of the canvas, and if so the canvas
+// rows it covers, [rowBegin, rowEnd). A disc wholly off the canvas paints nothing; the others
+// keep every sum of the kernels below in int range.
+CANVAS_INLINE bool discRowsOnCanvas(const CanvasBuffers& canvas, int r, int x, int y, int& rowBegin,
+                                    int& rowEnd) {
+  const int width = canvas.width, height = canvas.height;
+  if (r <= 0 || width <= 0 || height <= 0) return false;
+  const std::int64_t cx = x, cy = y;
+  if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return false;
+  rowBegin = std::max(y - r, 0);
+  rowEnd = std::min(y + r, height);
+  return true;
+}
+
 // Calls run(row, firstColumn, count) for each row's run of the disc clipped to the canvas.
 template <class Run>
 CANVAS_INLINE void forEachRun(const CanvasBuffers& canvas, const CircleFootprint& brush, int x,
                               int y, Run&& run) {
-  const int r = brush.radius();
-  const int width = canvas.width, height = canvas.height;
-  if (r <= 0 || width <= 0 || height <= 0) return;
-  // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
-  const std::int64_t cx = x, cy = y;
-  if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return;
-  const int rowBegin = std::max(y - r, 0), rowEnd = std::min(y + r, height);
+  const int r = brush.radius(), width = canvas.width;
+  int rowBegin = 0, rowEnd = 0;
+  if (!discRowsOnCanvas(canvas, r, x, y, rowBegin, rowEnd)) return;
   for (int row = rowBegin; row < rowEnd; ++row) {
     const int k = row - y + r;
     const int first = std::max(x + brush.rowFirst(k), 0);
@@ -231,18 +241,14 @@ template <class V, bool kReveal, bool kCount>
 CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFootprint& brush,
                                      int x, int y, std::uint32_t alphaBits,
                                      const SettledDiscs& settled) {
-  const int r = brush.radius();
-  const int width = canvas.width, height = canvas.height;
-  if (r <= 0 || width <= 0 || height <= 0) return 0;
-  // A disc wholly off the canvas paints nothing; the others keep all sums below in int range.
-  const std::int64_t cx = x, cy = y;
-  if (cx + r <= 0 || cx - r >= width || cy + r <= 0 || cy - r >= height) return 0;
-  DiscRows d{x, y, std::max(y - r, 0), std::min(y + r, height), {}};
+  const int r = brush.radius(), width = canvas.width;
+  DiscRows d{x, y, 0, 0, {}};
+  if (!discRowsOnCanvas(canvas, r, x, y, d.rowBegin, d.rowEnd)) return 0;
   // Only discs that can share pixels with this one: their rows then lie inside the footprint
   // tables' reach.
   for (int i = 0; i < std::min(settled.count, SettledDiscs::kMax); ++i) {
     const SettledDisc& s = settled.disc[i];
-    if (std::abs(s.x - cx) < 2 * r && std::abs(s.y - cy) < 2 * r) {
+    if (std::abs(std::int64_t{s.x} - x) < 2 * r && std::abs(std::int64_t{s.y} - y) < 2 * r) {
       d.settled.disc[d.settled.count++] = s;
     }
   }
