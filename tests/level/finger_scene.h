@@ -16,10 +16,10 @@
 #include "level/State_Control.h"
 #include "level/sound_bank.h"
 #include "platform/engine.h"
+#include "support/scene_numbers.h"
 
 class FingerSceneTest : public ::testing::Test {
  protected:
-  static constexpr int kFingerScene = 5;
   static constexpr float kFrame = 1.0f / 60.0f;
   // Where the tools wait, off screen to the left, until their icon slides them in.
   static constexpr eng::Vec3 kParked{-8, -0.6f, 0};

@@ -8,11 +8,10 @@
 #include "level/Hand_working.h"
 #include "level/sound_bank.h"
 #include "shell/UiControl.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
-constexpr int kHandOverview = 4;
-constexpr int kFingerScene = 5;
 constexpr float kFrame = 1.0f / 60.0f;
 const eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
 

@@ -13,14 +13,11 @@
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
+#include "support/scene_numbers.h"
 
 namespace finger_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kHandSelection = 3;
-constexpr int kHandOverview = 4;
-constexpr int kFingerScene = 5;
-constexpr int kFingerVisit = 6;
 constexpr int kMiddleFinger = 3;
 
 class FingerGame : public ::testing::Test {

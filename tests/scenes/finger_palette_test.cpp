@@ -148,15 +148,15 @@ TEST_P(FingerWaysOut, LeadOnToTheirScene) {
   } else {
     EXPECT_TRUE(shown("WhiteFlash"));
     seconds(0.45f);
-    EXPECT_EQ(engine().currentScene(), finger_test::kFingerScene) << "the flash lasts 0.5 s";
+    EXPECT_EQ(engine().currentScene(), kFingerScene) << "the flash lasts 0.5 s";
     ASSERT_TRUE(runUntilScene(way.scene, 10));
     EXPECT_EQ(LoadingScreen::loadlevelindex, 0);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, FingerWaysOut,
-                         ::testing::Values(WayOut{"Tick", finger_test::kHandSelection, true},
-                                           WayOut{"Scene_out", finger_test::kHandSelection, true},
-                                           WayOut{"Showcase", finger_test::kFingerVisit, false}));
+                         ::testing::Values(WayOut{"Tick", kHandSelection, true},
+                                           WayOut{"Scene_out", kHandSelection, true},
+                                           WayOut{"Showcase", kFingerVisit, false}));
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_P(FingerTouchTargets, AreFingerSizedAndInsideTheSafeArea) {
   enterFingerScene(1);
   seconds(0.5f);  // the rest positions are taken at start-up
   checkTargets("finger scene");
-  engine().startScene(finger_test::kFingerVisit);
+  engine().startScene(kFingerVisit);
   frames(2);
   checkTargets("finished finger");
 }

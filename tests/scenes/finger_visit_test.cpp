@@ -32,7 +32,7 @@ class FingerVisit : public FingerGame {
     pick("JewelTab", "jewelbutton_" + jewel);
     pick("PolishTab", "bottle_polish_" + colour);
     tap("Showcase");
-    ASSERT_TRUE(runUntilScene(finger_test::kFingerVisit, 60));
+    ASSERT_TRUE(runUntilScene(kFingerVisit, 60));
     frames(2);
   }
   bool anyShownWithPrefix(const std::string& prefix) {
@@ -65,7 +65,7 @@ TEST_F(FingerVisit, ShowsTheFinishedFingerBesideTheOtherFingersDesigns) {
 
   tap("BackToHands");
   ASSERT_TRUE(runUntilScene(1, 30));
-  EXPECT_EQ(LoadingScreen::loadlevelindex, finger_test::kHandSelection);
+  EXPECT_EQ(LoadingScreen::loadlevelindex, kHandSelection);
 }
 
 TEST_F(FingerVisit, APhotoOfTheHandIsSavedToTheAlbum) {

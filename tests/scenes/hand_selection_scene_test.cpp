@@ -14,8 +14,6 @@ namespace {
 using content::SkinTone;
 using scenes_test::Game;
 
-constexpr int kHandSelection = 3;
-
 struct Turn {
   int advances;  // presses of the advancing arrow
   const char* front;

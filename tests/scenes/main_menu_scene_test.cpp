@@ -9,13 +9,11 @@
 #include "shell/BgSoundController.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
+#include "support/scene_numbers.h"
 
 namespace {
 
 using scenes_test::Game;
-
-constexpr int kMainMenu = 2;
-constexpr int kHandSelection = 3;
 
 float musicVolume() {
   return BgSoundController::Instance() != nullptr
