@@ -4,6 +4,7 @@
 #include "design/design_support.h"
 #include "level/Brush_Dragging.h"
 #include "shell/LoadingScreen.h"
+#include "shell/scene_numbers.h"
 
 NailsDes_OnOff* NailsDes_OnOff::instance = nullptr;
 int NailsDes_OnOff::color_Selected = 0;
@@ -31,7 +32,7 @@ eng::StaticReset resetStatics([] {
 
 constexpr int kPickSound = 9;
 constexpr int kLeaveSound = 3;
-constexpr int kWhiteFlashScene = 6;
+constexpr int kWhiteFlashScene = scene_numbers::kFingerVisit;
 constexpr int kStartSortOrder = 10;
 constexpr int kStartBrushOrder = 20;
 constexpr int kStartTipOrder = 21;

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "shell/scene_numbers.h"
 
 class Random_reference : public eng::Component {
  public:
   static constexpr int kVariants = 3;
-  static constexpr int kHandOverviewScene = 4;
+  static constexpr int kHandOverviewScene = scene_numbers::kHandOverview;
 
   static Random_reference* instance;  // the running finger scene's reference; null when none
   // The variant drawn last in this run of the program (0 at program start, never reset).

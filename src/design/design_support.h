@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "shell/scene_numbers.h"
 
 namespace design {
 
 constexpr int kFirstFinger = 1;
 constexpr int kLastFinger = 5;
-constexpr int kHandSelectionScene = 3;
+constexpr int kHandSelectionScene = scene_numbers::kHandSelection;
 
 // The current-finger flag of finger 1..5 (false for any other number).
 bool isCurrentFinger(int finger);

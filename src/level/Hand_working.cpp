@@ -6,6 +6,7 @@
 #include "level/Salon_Sound.h"
 #include "level/Scene_Refs.h"
 #include "shell/UiControl.h"
+#include "shell/scene_numbers.h"
 
 int Hand_working::myhand_tap = 0;
 bool Hand_working::Hand1 = false;
@@ -39,7 +40,7 @@ const eng::StaticReset resetStatics([] {
   Hand_working::counter = 0;
 });
 
-constexpr int kFingerScene = 5;
+constexpr int kFingerScene = scene_numbers::kFingerScene;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomScale = 5;
 constexpr float kCounterDelay = 0.45f;

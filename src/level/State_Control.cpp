@@ -6,6 +6,7 @@
 #include "level/Scene_Refs.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
+#include "shell/scene_numbers.h"
 
 State_Control* State_Control::instance = nullptr;
 int State_Control::States = State_Control::Startup;
@@ -20,7 +21,7 @@ const eng::StaticReset resetStatics([] {
 constexpr std::size_t kHandOvers = 4;
 constexpr float kFadeInSeconds = 0.1f;
 constexpr float kLeaveDelaySeconds = 0.2f;
-constexpr int kHandSelectionScene = 3;
+constexpr int kHandSelectionScene = scene_numbers::kHandSelection;
 
 void fadeIn(eng::GameObject* tool) {
   if (tool != nullptr) tool->engine().tweens().fade(*tool, 1, kFadeInSeconds);

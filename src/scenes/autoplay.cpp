@@ -10,13 +10,13 @@
 #include "platform/engine.h"
 #include "scenes/autoplay_player.h"
 #include "scenes/finger_scene.h"
+#include "shell/scene_numbers.h"
 
 namespace content {
 
 namespace {
 
-constexpr int kFirstScreen = 0, kLoading = 1, kMainMenu = 2, kHandSelection = 3, kHandOverview = 4,
-              kFingerScene = 5;
+using namespace scene_numbers;
 // The finger the autoplay works on.
 constexpr const char* kFinger = "middle_finger";
 // Redraws of the reference before the autoplay gives up on the variant it wants.

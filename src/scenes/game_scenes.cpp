@@ -1,5 +1,6 @@
 #include "scenes/assets.h"
 #include "scenes/scene_builders.h"
+#include "shell/scene_numbers.h"
 
 namespace content {
 
@@ -14,13 +15,13 @@ eng::Engine::SceneBuilder fresh(void (*build)(eng::Engine&)) {
 }  // namespace
 
 void registerGameScenes(eng::Engine& engine) {
-  engine.registerScene(0, fresh(buildFirstScreen));
-  engine.registerScene(1, fresh(buildLoadingScreen));
-  engine.registerScene(2, fresh(buildMainMenu));
-  engine.registerScene(3, fresh(buildHandSelection));
-  engine.registerScene(4, fresh(buildHandOverview));
-  engine.registerScene(5, fresh(buildFingerScene));
-  engine.registerScene(6, fresh(buildFingerVisit));
+  engine.registerScene(scene_numbers::kFirstScreen, fresh(buildFirstScreen));
+  engine.registerScene(scene_numbers::kLoading, fresh(buildLoadingScreen));
+  engine.registerScene(scene_numbers::kMainMenu, fresh(buildMainMenu));
+  engine.registerScene(scene_numbers::kHandSelection, fresh(buildHandSelection));
+  engine.registerScene(scene_numbers::kHandOverview, fresh(buildHandOverview));
+  engine.registerScene(scene_numbers::kFingerScene, fresh(buildFingerScene));
+  engine.registerScene(scene_numbers::kFingerVisit, fresh(buildFingerVisit));
 }
 
 }  // namespace content

@@ -13,12 +13,13 @@
 #include "scenes/scene_kit.h"
 #include "shell/Select_Scene.h"
 #include "shell/Swipe_Script.h"
+#include "shell/scene_numbers.h"
 
 namespace content {
 
 namespace {
 
-constexpr int kHandOverviewScene = 4;
+constexpr int kHandOverviewScene = scene_numbers::kHandOverview;
 // The card pictures are 3.8 x 5.6 units; the front one stands on the stage (world y -4).
 constexpr eng::Vec2 kCardSize{3.8f, 5.6f};
 constexpr eng::Vec3 kBackLeft{-3.3f, -0.4f, 0};

@@ -3,13 +3,14 @@
 // way (unless the pass follows the main menu's Play) and then loads the target scene.
 
 #include "platform/engine.h"
+#include "shell/scene_numbers.h"
 
 class LoadingScreen : public eng::Component {
  public:
-  static constexpr int kScene = 1;
+  static constexpr int kScene = scene_numbers::kLoading;
   static constexpr float kStepPerFrame = 0.0055f;
   // The target used when the requested one is not a scene of the game.
-  static constexpr int kFallbackScene = 2;
+  static constexpr int kFallbackScene = scene_numbers::kMainMenu;
 
   // The scene loaded when the bar is full; written by whoever requests the loading screen.
   static int loadlevelindex;

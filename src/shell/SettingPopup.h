@@ -3,10 +3,11 @@
 // close, home (back to the main menu through the loading screen) and exit.
 
 #include "platform/engine.h"
+#include "shell/scene_numbers.h"
 
 class SettingPopup : public eng::Component {
  public:
-  static constexpr int kMainMenuScene = 2;
+  static constexpr int kMainMenuScene = scene_numbers::kMainMenu;
 
   eng::GameObject* SettingPanelPopup = nullptr;
   eng::GameObject* Exit_PopUp = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/UiControl.h"
 
 #include "shell/LoadingScreen.h"
+#include "shell/scene_numbers.h"
 #include "shell/show_object.h"
 #include "shell/sound_controller.h"
 
@@ -12,7 +13,7 @@ const eng::StaticReset resetStatics([] { UiControl::Gameplay_Pause = false; });
 
 constexpr int kButtonSound = 3;
 constexpr int kPlaySound = 4;
-constexpr int kHandSelectionScene = 3;
+constexpr int kHandSelectionScene = scene_numbers::kHandSelection;
 constexpr float kPlayWaitSeconds = 1.0f;
 
 }  // namespace

@@ -3,10 +3,11 @@
 // opens the main menu directly.
 
 #include "platform/engine.h"
+#include "shell/scene_numbers.h"
 
 class first_screen_controller : public eng::Component {
  public:
-  static constexpr int kMainMenuScene = 2;
+  static constexpr int kMainMenuScene = scene_numbers::kMainMenu;
   static constexpr float kStepPerFrame = 0.0055f;
 
   // Starts at the value set in the scene.

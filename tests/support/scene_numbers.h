@@ -1,10 +1,12 @@
 #pragma once
-// The game's scene numbers, as the tests that move between scenes name them.
+// The game's scene numbers, named as the tests that move between scenes name them.
 
-inline constexpr int kFirstScreen = 0;
-inline constexpr int kLoading = 1;
-inline constexpr int kMainMenu = 2;
-inline constexpr int kHandSelection = 3;
-inline constexpr int kHandOverview = 4;
-inline constexpr int kFingerScene = 5;
-inline constexpr int kFingerVisit = 6;
+#include "shell/scene_numbers.h"
+
+using scene_numbers::kFingerScene;
+using scene_numbers::kFingerVisit;
+using scene_numbers::kFirstScreen;
+using scene_numbers::kHandOverview;
+using scene_numbers::kHandSelection;
+using scene_numbers::kLoading;
+using scene_numbers::kMainMenu;
