@@ -15,6 +15,7 @@ struct WindowOptions {
   int height = 960;
   std::string title = "Nail Salon";
   bool vsync = true;
+  bool fullscreen = false;  // desktop full screen at the display's own size
 };
 
 class SdlWindow {
