@@ -12,6 +12,7 @@
 #include "design/design_fixture.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
+#include "platform/core/random.h"
 #include "support/scene_numbers.h"
 
 namespace {
@@ -82,6 +83,35 @@ TEST_F(Reference, FirstDrawOfARunIsOneOrTwoEachAboutHalfTheTime) {
   }
   EXPECT_GT(ones, kRuns * 4 / 10);
   EXPECT_LT(ones, kRuns * 6 / 10);
+}
+
+TEST_F(Reference, LaunchSeedsFromEntropyGiveBothFirstVariantsAboutHalfTheTime) {
+  constexpr int kLaunches = 200;
+  int ones = 0;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    Random_reference::Name = 0;  // a fresh run of the program
+    e.random().seed(eng::Random::entropySeed());
+    const int v = visit();
+    ASSERT_TRUE(v == 1 || v == 2) << "launch " << launch;
+    if (v == 1) ++ones;
+  }
+  EXPECT_GE(ones, kLaunches * 35 / 100);
+  EXPECT_LE(ones, kLaunches * 65 / 100);
+}
+
+// The same seed gives the same numbers on every standard library (desktop and browser builds):
+// these values were worked out by hand from the Mersenne twister's fixed output.
+TEST(RandomMapping, SeedGivesTheSameNumbersOnEveryBuild) {
+  eng::Random r(5489u);
+  // The twister's first outputs for its default seed are 3499211612, 581869302, 3890346734.
+  EXPECT_EQ(r.range(0, 3), static_cast<int>(3499211612u % 3u));
+  EXPECT_EQ(r.range(10, 20), 10 + static_cast<int>(581869302u % 10u));
+  EXPECT_FLOAT_EQ(r.value01(), static_cast<float>(3890346734u >> 8) / 16777215.0f);
+  eng::Random a(42u);
+  eng::Random b(42u);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.range(-5, 7), b.range(-5, 7));
+  EXPECT_EQ(a.range(4, 4), 4);
+  EXPECT_EQ(a.range(2.5f, 2.5f), 2.5f);
 }
 
 TEST_F(Reference, EachVisitDrawsAnotherVariantAndSetsUpItsToolsAndShapeALittleLater) {
