@@ -6,6 +6,7 @@
 
 #include "canvas/TavrinMasking.h"
 #include "canvas/completion_effects.h"
+#include "canvas/stroke_join.h"
 #include "level/terynaam.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_shape.h"
@@ -114,9 +115,11 @@ TavrinMasking& nailCanvas(eng::Engine& e, const std::string& name, eng::GameObje
   auto& canvas = o.addComponent<TavrinMasking>();
   canvas.paintColor = {255, 255, 255, 255};  // painting reveals the picture
   canvas.brushSize = kBrushRadius;
-  // A quad has no wrapping borders; strokes are stamped frame by frame.
+  // Strokes are joined by StrokeJoin (the same lines, without the setting's start-up warning
+  // about wrapping mesh borders, which a quad has none of).
   canvas.connectBrushStokes = false;
   canvas.isFollowObject = true;  // the canvas paints under its brush's working point
+  o.addComponent<StrokeJoin>();
   o.addComponent<terynaam>();
   o.addComponent<completion_effects>();
   o.setActive(false);  // shown by the reference or a palette button
