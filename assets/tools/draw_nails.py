@@ -278,6 +278,18 @@ def piece_picture(name):
     return doc
 
 
+def wet_glint():
+    """The soft highlight that trails the polish brush while the polish is wet (0.9 x 0.5)."""
+    # Rings of falling opacity rather than a gradient: no gradient id, so adding this picture
+    # leaves the ids of every other picture as they were.
+    doc = Doc(90, 50)
+    for k in range(12):
+        t = k / 12
+        doc.add(ellipse(45, 25, 44 * (1 - t), 24 * (1 - t), WHITE, f' opacity="{f(0.08 + 0.04 * t)}"'))
+    doc.add(ellipse(36, 19, 14, 6, WHITE, ' opacity="0.9" transform="rotate(-18 36 19)"'))
+    return doc
+
+
 def pictures():
     for shape in ("curve", "cut"):
         yield f"nails/plate_{shape}.svg", nail_box(lambda d, s=shape: natural_plate(d, s))
@@ -294,6 +306,7 @@ def pictures():
         yield f"nails/patterns/{i}_{name}.svg", nail_box(lambda d, n=name: pattern(d, n))
     for i, name in enumerate(JEWELS):
         yield f"nails/jewels/{i}_{name}.svg", nail_box(lambda d, n=name: jewel(d, n))
+    yield "nails/wet_glint.svg", wet_glint()
     for name in STICKERS:
         yield f"stickers/{name}.svg", sticker_picture(name)
     yield "stickers/small_patrn.svg", nail_box(small_pattern)

@@ -313,6 +313,8 @@ void TavrinMasking::recreateDrawingTexture(int width, int height) {
   drawingTexture.reset();
   drawingTexture = std::make_shared<eng::Texture>(eng::TextureDesc{
       .width = width, .height = height, .filter = filterMode, .name = name() + " canvas"});
+  // Point-sampled as the canvas requires; the stamps' hard edges are softened only on screen.
+  drawingTexture->setSmoothEdges(true);
 }
 
 void TavrinMasking::onEnable() {

@@ -127,8 +127,8 @@ TavrinMasking& nailCanvas(eng::Engine& e, const std::string& name, eng::GameObje
 }
 
 eng::GameObject& decoration(SceneKit& kit, const std::string& name, const std::string& art,
-                            eng::GameObject& nail) {
-  eng::SpriteRenderer& s = kit.sprite(name, art, {}, kDesignLayerOrder, &nail);
+                            eng::GameObject& nail, int order) {
+  eng::SpriteRenderer& s = kit.sprite(name, art, {}, order, &nail);
   s.gameObject().setActive(false);
   return s.gameObject();
 }
@@ -219,9 +219,10 @@ void buildNail(eng::Engine& e, Parts& parts) {
     const auto k = static_cast<std::size_t>(i);
     const std::string pattern = itemFile(i, kPatterns[k]);
     const std::string jewel = itemFile(i, kJewels[k]);
-    parts.patterns.push_back(
-        &decoration(kit, "pattern_" + pattern, "nails/patterns/" + pattern, nail));
-    parts.jewels.push_back(&decoration(kit, "jewel_" + jewel, "nails/jewels/" + jewel, nail));
+    parts.patterns.push_back(&decoration(kit, "pattern_" + pattern, "nails/patterns/" + pattern,
+                                         nail, kDesignLayerOrder));
+    parts.jewels.push_back(
+        &decoration(kit, "jewel_" + jewel, "nails/jewels/" + jewel, nail, kJewelOrder));
   }
 
   // The stickers of the glitter brush: set 1's colliders are switched on by the brush itself.

@@ -15,6 +15,7 @@
 #include "level/OverAll_btn.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
+#include "level/wet_gloss.h"
 #include "scenes/assets.h"
 #include "scenes/finger_scene.h"
 #include "scenes/scene_kit.h"
@@ -38,7 +39,8 @@ constexpr ToolLook kDesignBrush{"tools/design_brush", {0.5f, 0.9722f}, {1.0f, 3.
 constexpr ToolLook kDesignGlitterBrush{
     "tools/design_glitter_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};
 
-constexpr float kIconRadius = 0.65f;  // the badges are 1.3 units across
+constexpr float kIconRadius = 0.65f;
+constexpr int kWetGlints = 24;  // the badges are 1.3 units across
 constexpr eng::Vec3 kOverhangCentre{0, 4.0f, 0};
 
 // The intro (seconds): the finger slides up, the reference card pops in, then the icons.
@@ -200,6 +202,18 @@ void buildTools(eng::Engine& e, Parts& parts) {
   eng::GameObject& brush = tool(kit, "Paint_brush", kPolishBrush, parked, 0, false);
   auto& polish = brush.addComponent<PaintBrushl_Working1>();
   polish.Completion_particles = &painted;
+
+  // Fresh polish looks wet under the brush and shines once when it is complete.
+  auto& gloss = e.createObject("WetGloss").addComponent<WetGloss>();
+  gloss.brushPoint = &brush.transform();
+  gloss.nailCentre = {kNailCentre.x, kNailCentre.y};
+  gloss.nailHalfSize = kPlateSize * 0.5f;
+  for (int i = 0; i < kWetGlints; ++i) {
+    eng::SpriteRenderer& glint =
+        kit.sprite("wet_glint", "nails/wet_glint", kNailCentre, kGlossOrder, &gloss.gameObject());
+    glint.gameObject().setActive(false);
+    gloss.glints.push_back(&glint);
+  }
 
   eng::GameObject& sparkle = tool(kit, "Glitter_brush", kGlitterBrush, parked, 0, false);
   auto& glitter = sparkle.addComponent<Glitter_working>();

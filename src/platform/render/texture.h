@@ -64,6 +64,14 @@ class Texture {
     ++settingsVersion_;
   }
   bool readable() const { return readable_; }
+  // Drawn with soft alpha edges: the renderer blends each point-sampled pixel with its
+  // neighbours where their alpha differs, so a hard-edged mask shows a one-pixel soft edge.
+  // The pixels themselves are unchanged.
+  bool smoothEdges() const { return smoothEdges_; }
+  void setSmoothEdges(bool on) {
+    smoothEdges_ = on;
+    ++settingsVersion_;
+  }
 
   // CPU pixels, read from the source first when they are not held. Reading an unreadable texture
   // gives an empty image (callers log).
@@ -111,6 +119,7 @@ class Texture {
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;
   bool readable_ = true;
+  bool smoothEdges_ = false;
   RowSpan dirty_;
   std::uint64_t sizeVersion_ = 1;
   std::uint64_t settingsVersion_ = 1;

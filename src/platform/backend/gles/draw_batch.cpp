@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/backend/gles/texture_cache.h"
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -26,11 +27,29 @@ void main() {
 const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
+uniform bool uSmoothEdges;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
+vec4 premultiplied(ivec2 at, ivec2 last) {
+  vec4 c = texelFetch(uTexture, clamp(at, ivec2(0), last), 0);
+  return vec4(c.rgb * c.a, c.a);
+}
+// The four pixels around the point blended with their alpha as weight, so a transparent
+// neighbour softens the edge without lending it its colour.
+vec4 smoothEdges() {
+  ivec2 size = textureSize(uTexture, 0);
+  ivec2 last = size - ivec2(1);
+  highp vec2 p = vUv * vec2(size) - 0.5;
+  ivec2 i = ivec2(floor(p));
+  vec2 f = fract(p);
+  vec4 bottom = mix(premultiplied(i, last), premultiplied(i + ivec2(1, 0), last), f.x);
+  vec4 top = mix(premultiplied(i + ivec2(0, 1), last), premultiplied(i + ivec2(1, 1), last), f.x);
+  vec4 m = mix(bottom, top, f.y);
+  return m.a > 0.0 ? vec4(m.rgb / m.a, m.a) : vec4(0.0);
+}
 void main() {
-  outColor = texture(uTexture, vUv) * vColor;
+  outColor = (uSmoothEdges ? smoothEdges() : texture(uTexture, vUv)) * vColor;
 }
 )";
 
@@ -50,6 +69,7 @@ Rgba8 toRgba8(const Color& c) {
 DrawBatch::DrawBatch(DriverClock& clock) : clock_(clock), program_(kVertexShader, kFragmentShader) {
   if (!program_.valid()) return;
   scaleOffsetLoc_ = program_.uniform("uScaleOffset");
+  smoothEdgesLoc_ = program_.uniform("uSmoothEdges");
   glUseProgram(program_.id());
   glUniform1i(program_.uniform("uTexture"), 0);
   glGenVertexArrays(1, &vao_);
@@ -84,9 +104,11 @@ void DrawBatch::begin(Vec2 scale, Vec2 offset) {
 }
 
 void DrawBatch::setTexture(GLuint texture) {
-  if (texture == texture_) return;
+  const bool smooth = drawsSmoothEdges(texture);
+  if (texture == texture_ && smooth == smoothEdges_) return;
   flush();
   texture_ = texture;
+  smoothEdges_ = smooth;
 }
 
 void DrawBatch::reserve(std::size_t vertexCount) {
@@ -124,6 +146,7 @@ void DrawBatch::flush() {
   glUseProgram(program_.id());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
+  glUniform1i(smoothEdgesLoc_, smoothEdges_ ? 1 : 0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   clock_.time([&] {

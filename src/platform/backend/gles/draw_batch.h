@@ -54,8 +54,10 @@ class DrawBatch {
   DriverClock& clock_;
   GlProgram program_;
   GLint scaleOffsetLoc_ = -1;
+  GLint smoothEdgesLoc_ = -1;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLuint texture_ = 0;
+  bool smoothEdges_ = false;  // texture_ is drawn with soft alpha edges
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   BatchStats stats_;

@@ -6,7 +6,17 @@ namespace eng::gles {
 
 namespace {
 
-void applySettings(const Texture& t) {
+std::unordered_set<GLuint>& smoothNames() {
+  static std::unordered_set<GLuint> names;
+  return names;
+}
+
+void applySettings(const Texture& t, GLuint name) {
+  if (t.smoothEdges()) {
+    smoothNames().insert(name);
+  } else {
+    smoothNames().erase(name);
+  }
   const GLint filter = t.filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = t.wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -16,6 +26,10 @@ void applySettings(const Texture& t) {
 }
 
 }  // namespace
+
+bool drawsSmoothEdges(GLuint name) {
+  return smoothNames().count(name) != 0;
+}
 
 TextureCache::TextureCache(DriverClock& clock) : clock_(clock) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
@@ -29,7 +43,10 @@ TextureCache::TextureCache(DriverClock& clock) : clock_(clock) {
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, e] : entries_) glDeleteTextures(1, &e.name);
+  for (auto& [key, e] : entries_) {
+    smoothNames().erase(e.name);
+    glDeleteTextures(1, &e.name);
+  }
   glDeleteTextures(1, &white_);
 }
 
@@ -61,6 +78,7 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
   auto it = entries_.find(&t);
   if (it != entries_.end() && it->second.owner.expired()) {
     // An earlier texture at the same address is gone: its GL texture is stale.
+    smoothNames().erase(it->second.name);
     glDeleteTextures(1, &it->second.name);
     entries_.erase(it);
     it = entries_.end();
@@ -72,7 +90,7 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
     glBindTexture(GL_TEXTURE_2D, e.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     uploadAll(t, e);
-    applySettings(t);
+    applySettings(t, e.name);
     e.settingsVersion = t.settingsVersion();
     t.gpuHandle = e.name;
     entries_.emplace(&t, e);
@@ -100,7 +118,7 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
     t.markUploaded();
   }
   if (e.settingsVersion != t.settingsVersion()) {
-    applySettings(t);
+    applySettings(t, e.name);
     e.settingsVersion = t.settingsVersion();
   }
   return e.name;
@@ -109,6 +127,7 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
 void TextureCache::sweep() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.owner.expired()) {
+      smoothNames().erase(it->second.name);
       glDeleteTextures(1, &it->second.name);
       it = entries_.erase(it);
     } else {

@@ -20,6 +20,10 @@
 
 namespace eng::gles {
 
+// Whether the GL texture `name` is drawn with soft alpha edges (Texture::smoothEdges); kept by
+// the caches as they create, update and delete GL textures, read by the draw batch.
+bool drawsSmoothEdges(GLuint name);
+
 class TextureCache {
  public:
   explicit TextureCache(DriverClock& clock);
