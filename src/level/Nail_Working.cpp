@@ -1,5 +1,6 @@
 #include "level/Nail_Working.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "level/Salon_Sound.h"
@@ -19,6 +20,13 @@ constexpr float kFallY = -17;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kSlideOutX = 15;
 constexpr float kSlideOutSeconds = 0.5f;
+// How far the clipper must move (world units) for a piece under it to count as touched.
+constexpr float kTouchMove = 0.04f;
+
+float distance(eng::Vec3 a, eng::Vec3 b) {
+  const eng::Vec3 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y);
+}
 
 // One row per piece: the contact name, the piece that falls and the piece unlocked after it.
 struct PieceRow {
@@ -55,6 +63,8 @@ void Nail_Working::onStart() {
   one_time = false;
   Initial = kRest;
   clipped_ = {};
+  waiting_ = {};
+  frameStart_ = transform().position();
   Scene_Refs::reportMissing(*this, {{Completion_particles, "Completion_particles"}});
 }
 
@@ -64,7 +74,13 @@ bool Nail_Working::gateOpen() const {
 
 void Nail_Working::onFrame() {
   if (!gateOpen()) return;
+  frameStart_ = transform().position();
   follow();
+  if (eng::GameObject* piece = waiting_.get();
+      piece != nullptr && distance(transform().position(), waitingFrom_) >= kTouchMove) {
+    waiting_ = {};
+    contact(*piece);
+  }
   const int target = cutted ? 5 : 4;
   // Started again every frame until the first slide-out completes and the stage moves on.
   if (count == target) {
@@ -92,6 +108,25 @@ void Nail_Working::onPointerUp() {
 
 void Nail_Working::onTriggerEnter(eng::GameObject& other) {
   if (!gateOpen()) return;
+  // Contacts come after the frame's handlers and tweens: a held clipper that did not move this
+  // frame did not touch the piece, which unlocked under it; unless the blades rest on the piece
+  // (the player holds the clipper on it), it waits for the clipper to move.
+  const eng::Vec3 blades = transform().position();
+  const eng::Collider2D* box = other.getComponent<eng::Collider2D>();
+  const bool onTheBlades = box != nullptr && box->overlapsPoint({blades.x, blades.y});
+  if (dragging && !onTheBlades && distance(blades, frameStart_) < kTouchMove * 0.5f) {
+    waiting_ = &other;
+    waitingFrom_ = blades;
+    return;
+  }
+  contact(other);
+}
+
+void Nail_Working::onTriggerExit(eng::GameObject& other) {
+  if (waiting_.get() == &other) waiting_ = {};
+}
+
+void Nail_Working::contact(eng::GameObject& other) {
   Salon_Sound::stop(Salon_Sound::Grab);
   auto rows = cutted ? std::begin(kFivePieces) : std::begin(kFourPieces);
   const auto end = cutted ? std::end(kFivePieces) : std::end(kFourPieces);

@@ -1,6 +1,11 @@
 #pragma once
 // The nail clipper of the clipping stage: each contact with the next piece of the overhang drops
 // that piece and unlocks the one after it; the last piece sends the clipper out and ends the stage.
+//
+// A piece falls only when the clipper touches it: a piece that unlocks under the body of a clipper
+// held still waits until the clipper moves while still over it (otherwise pieces fell by
+// themselves as they unlocked under the held clipper); one held with its blades on the piece
+// clips it when it unlocks. One drag can take every piece in turn.
 
 #include <array>
 
@@ -32,10 +37,16 @@ class Nail_Working : public Tool_Drag {
   void onPointerDown() override;
   void onPointerUp() override;
   void onTriggerEnter(eng::GameObject& other) override;
+  void onTriggerExit(eng::GameObject& other) override;
 
  private:
   bool gateOpen() const;
   void clip(eng::GameObject& piece, eng::GameObject* next);
   void slideOutDone();
+  void contact(eng::GameObject& other);
   std::array<bool, 5> clipped_{};  // by piece index of the variant in play
+  // A piece that came under the clipper while it stood still, and where the clipper was then.
+  eng::Weak<eng::GameObject> waiting_;
+  eng::Vec3 waitingFrom_{};
+  eng::Vec3 frameStart_{};  // where the clipper was when this frame began
 };

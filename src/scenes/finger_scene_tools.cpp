@@ -32,7 +32,9 @@ struct ToolLook {
   eng::Vec2 box;
   eng::Vec2 boxOffset;
 };
-constexpr ToolLook kClipper{"tools/clipper", {0.5f, 0.9394f}, {1.2f, 3.0f}, {0, -1.35f}};
+// The clipper's box reaches 0.45 above its blades and is as wide as the widest piece, so one
+// sweep along the free edge takes every piece in turn and no thin piece is out of reach.
+constexpr ToolLook kClipper{"tools/clipper", {0.5f, 0.9394f}, {1.5f, 3.3f}, {0, -1.2f}};
 constexpr ToolLook kPolishBrush{"tools/polish_brush", {0.5f, 0.9611f}, {1.0f, 3.3f}, {0, -1.55f}};
 constexpr ToolLook kGlitterBrush{"tools/glitter_brush", {0.5f, 0.9556f}, {1.1f, 3.3f}, {0, -1.55f}};
 constexpr ToolLook kDesignBrush{"tools/design_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};

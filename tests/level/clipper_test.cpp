@@ -58,8 +58,24 @@ TEST_F(Clipper, PiecesFallInOrderAndEachUnlocksTheNextWhenItsFallEnds) {
   EXPECT_EQ(clipper->count, 1);
   while (!colliderOn(fourPieces[1]) && engine.timeExact() < clippedAt + 1) frames(1);
   EXPECT_NEAR(engine.timeExact() - clippedAt, 0.5, 1e-6) << "unlocked when the fall ends";
-  EXPECT_EQ(clipper->count, 2) << "the clipper was waiting on it: it counts at once";
+  EXPECT_EQ(clipper->count, 2) << "the clipper's blades were waiting on it: it counts at once";
   EXPECT_FLOAT_EQ(at(fourPieces[0]).y, -17);
+}
+
+TEST_F(Clipper, APieceThatUnlocksUnderTheHeldClippersBodyWaitsToBeTouched) {
+  pickUp();
+  moveTo(at(fourPieces[0]));
+  ASSERT_EQ(clipper->count, 1);
+  // Hold the clipper with its body, not its blades, over the second piece.
+  const eng::Vec3 body = at(fourPieces[1]) + eng::Vec3{0.35f, 0, 0};
+  moveTo(body);
+  seconds(0.6f);
+  ASSERT_TRUE(colliderOn(fourPieces[1]));
+  EXPECT_EQ(clipper->count, 1) << "it fell by itself";
+  EXPECT_NE(at(fourPieces[1]).y, -17);
+  moveTo(body + eng::Vec3{-0.1f, 0, 0});  // the smallest move over it clips it
+  EXPECT_EQ(clipper->count, 2);
+  EXPECT_EQ(SoundBank::plays(11), 2);
 }
 
 TEST_F(Clipper, PieceCountsOnceThoughItsColliderStaysOnWhileFalling) {
