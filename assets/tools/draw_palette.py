@@ -183,6 +183,22 @@ def bar_panel():
     return doc
 
 
+def guide_hand():
+    """The guide's pointing hand (1.2 x 1.5 units), index finger up, its tip at (45, 8). Flat
+    fills only: no gradient ids, so the other pictures' ids stay as they were."""
+    doc = Doc(120, 150)
+    ink, glove, shade = "#5A3550", "#FFFFFF", "#F3E3EE"
+    doc.add(rect(18, 66, 30, 44, 15, glove, ink, 5),                      # thumb
+            rect(32, 60, 78, 84, 26, glove, ink, 5),                      # palm
+            rect(32, 4, 27, 86, 13.5, glove, ink, 5),                     # index finger
+            rect(56, 56, 22, 34, 11, glove, ink, 4),                      # curled fingers
+            rect(74, 60, 21, 32, 10.5, glove, ink, 4),
+            rect(91, 66, 18, 28, 9, glove, ink, 4),
+            rect(38, 118, 64, 18, 9, shade),                              # the cuff's shadow
+            rect(38, 12, 9, 30, 4.5, shade))                              # a shine on the finger
+    return doc
+
+
 def pictures():
     for name, fn in (("clipper", clipper), ("polish_brush", polish_brush),
                      ("glitter_brush", glitter_brush)):
@@ -206,3 +222,4 @@ def pictures():
     for kind in ("polish", "glitter", "brush", "pattern", "jewel"):
         yield f"palette/tabs/tab_{kind}.svg", tab_icon(kind)
     yield "palette/bar_panel.svg", bar_panel()
+    yield "palette/guide_hand.svg", guide_hand()

@@ -57,6 +57,7 @@ void buildFingerScene(eng::Engine& e) {
   buildReplay(e, parts);
   buildTopButtons(e, parts);
   buildPalette(e, parts);
+  buildGuide(e, parts);
 }
 
 }  // namespace content

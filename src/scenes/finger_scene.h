@@ -114,7 +114,9 @@ struct Parts {
   Brush_Dragging* designGlitterBrush = nullptr;  // "Glitter_Brush": glitter colours
   std::vector<eng::GameObject*> polishTips, glitterTips;
   State_Control* stages = nullptr;
-  eng::GameObject* sceneIntro = nullptr;  // pops the reference card and the icons in
+  eng::GameObject* sceneIntro = nullptr;    // pops the reference card and the icons in
+  std::array<eng::GameObject*, 3> icons{};  // "Nail_icon", "Paint_brush_icon", "Glitter_icon"
+  std::array<eng::GameObject*, 3> tools{};  // "Nail_cutter", "Paint_brush", "Glitter_brush"
 };
 
 void buildNail(eng::Engine& engine, Parts& parts);
@@ -122,6 +124,8 @@ void buildTools(eng::Engine& engine, Parts& parts);
 void buildReference(eng::Engine& engine, Parts& parts);
 void buildPalette(eng::Engine& engine, Parts& parts);
 void buildReplay(eng::Engine& engine, Parts& parts);
+// The first-time player's guide: the pointing hand, its caption and the stage's progress cue.
+void buildGuide(eng::Engine& engine, Parts& parts);
 
 // Picture names of the nail layers: "nails/polish/curve_1_pink" and the like.
 std::string polishArt(int colour, bool cutNail);

@@ -279,6 +279,8 @@ void buildTools(eng::Engine& e, Parts& parts) {
   stages.Particle3 = &hint(e, "GlitterHint", kIconPositions[2]);
   parts.stages = &stages;
   parts.sceneIntro = &sceneIntro;
+  parts.icons = icons;
+  parts.tools = {&cutter, &brush, &sparkle};
 
   buildIntro(parts, sceneIntro);
 }
