@@ -9,9 +9,11 @@
 // after any pick.
 
 #include <string>
+#include <utility>
 
 #include "canvas/TavrinMasking.h"
 #include "design/NailsDes_OnOff.h"
+#include "design/locked_tab_hint.h"
 #include "level/Brush_Dragging.h"
 #include "scenes/finger_scene.h"
 #include "scenes/scene_kit.h"
@@ -33,6 +35,11 @@ constexpr float kTipRowY = 31;  // the brush bar holds two rows of tips
 constexpr float kDecorationStep = 110;
 constexpr eng::Vec2 kDecorationSize{65, 65};
 constexpr int kFlashCanvasOrder = 200;
+constexpr eng::Color kNoticePill{1, 1, 1, 0.92f};
+constexpr eng::Color kCaptionInk{0.35f, 0.15f, 0.3f, 1};
+constexpr eng::Vec2 kNoticeSize{400, 44};
+constexpr eng::Vec2 kButtonCaptionSize{82, 26};
+constexpr const char* kLockedTabText = "First paint the nail with a colour";
 
 float across(int i, int count, float step) {
   return (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step;
@@ -123,6 +130,24 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   patternTab->setEnabled(false);
   jewelTab->setEnabled(false);
   palette.Main_btns = {patternTab, jewelTab};
+  // Tapped while greyed, they say why.
+  eng::UIImage& notice =
+      kit.panel(ui, "LockedTabNotice", kNoticePill, {0.5f, 0}, {0, kControlsY + 64}, kNoticeSize);
+  notice.raycastTarget = false;
+  kit.text(notice.gameObject(), "LockedTabNoticeText", kLockedTabText, {0.5f, 0.5f}, {0, 0},
+           kNoticeSize, 19, kCaptionInk)
+      .bold = true;
+  notice.gameObject().setActive(false);
+  for (eng::UIButton* tab : {patternTab, jewelTab}) {
+    eng::UIImage& cover = kit.panel(tab->gameObject(), tab->gameObject().name() + "Locked",
+                                    theme::kInvisible, {0.5f, 0.5f}, {0, 0}, {kTabSize, kTabSize});
+    auto& hint = e.createObject(tab->gameObject().name() + "Hint").addComponent<LockedTabHint>();
+    hint.tab = tab;
+    hint.cover = &cover.gameObject();
+    hint.notice = &notice.gameObject();
+    LockedTabHint* h = &hint;
+    cover.gameObject().addComponent<eng::UIButton>().addOnClick([h] { h->explain(); });
+  }
 
   // ---- back (closes the bar and puts the design brushes away) and the ways out
   eng::UIButton& back =
@@ -137,6 +162,17 @@ void buildPalette(eng::Engine& e, Parts& parts) {
              [p] { p->tick_btn_fun(); });
   kit.button(finish.gameObject(), "Showcase", "ui/buttons/rate", {0.5f, 0.5f}, {42, 0}, {75, 78},
              [p] { p->wait_for_WhtImg(); });
+  // What each way out does, on a small pill above it.
+  const std::pair<const char*, const char*> captions[] = {{"TickCaption", "Done"},
+                                                          {"ShowcaseCaption", "Show off"}};
+  for (int i = 0; i < 2; ++i) {
+    eng::UIImage& pill = kit.panel(finish.gameObject(), captions[i].first, kNoticePill,
+                                   {0.5f, 0.5f}, {i == 0 ? -42.0f : 42.0f, 52}, kButtonCaptionSize);
+    pill.raycastTarget = false;
+    kit.text(pill.gameObject(), std::string(captions[i].first) + "Text", captions[i].second,
+             {0.5f, 0.5f}, {0, 0}, kButtonCaptionSize, 17, kCaptionInk)
+        .bold = true;
+  }
   finish.gameObject().setActive(false);
 
   eng::GameObject& flashCanvas = kit.canvas("FlashCanvas", kFlashCanvasOrder);

@@ -60,6 +60,15 @@ TEST_F(FingerPalette, APickedColourLocksUntilPaintedAndItsCompletionOpensEveryBa
   EXPECT_FALSE(usable("JewelTab"));
   EXPECT_FALSE(shown("PaletteBack"));
   for (const char* tab : {"PolishTab", "GlitterTab", "BrushTab"}) EXPECT_TRUE(usable(tab)) << tab;
+  // A tap on a greyed tab says why it is greyed, and opens nothing.
+  EXPECT_FALSE(shown("LockedTabNotice"));
+  tap("JewelTab");
+  EXPECT_TRUE(shown("LockedTabNotice"));
+  EXPECT_EQ(object("LockedTabNoticeText")->getComponent<eng::UIText>()->text,
+            "First paint the nail with a colour");
+  EXPECT_FALSE(shown("JewelBar"));
+  seconds(2.6f);
+  EXPECT_FALSE(shown("LockedTabNotice")) << "the notice goes after a moment";
 
   paintLayer("Brush", kBlue);
   ASSERT_TRUE(canvasOf(kBlue)->completed);
@@ -68,6 +77,9 @@ TEST_F(FingerPalette, APickedColourLocksUntilPaintedAndItsCompletionOpensEveryBa
   EXPECT_TRUE(shown("PaletteBack"));
   EXPECT_TRUE(shown("Tick"));
   EXPECT_TRUE(shown("Showcase"));
+  EXPECT_EQ(object("TickCaptionText")->getComponent<eng::UIText>()->text, "Done");
+  EXPECT_EQ(object("ShowcaseCaptionText")->getComponent<eng::UIText>()->text, "Show off");
+  EXPECT_TRUE(shown("TickCaption") && shown("ShowcaseCaption"));
   // The painted colour's bottle is marked taken; every other bottle can be picked.
   EXPECT_FALSE(usable(std::string("bottle_") + kBlue));
   EXPECT_TRUE(usable("bottle_polish_0_red"));
