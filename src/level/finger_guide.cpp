@@ -51,11 +51,11 @@ std::string FingerGuide::captionFor(Step step) {
     case Step::TapClipperIcon:
       return "Tap the clipper";
     case Step::Clip:
-      return "Drag the clipper over the white tip";
+      return "Drag the clipper to the white tip";
     case Step::TapBrushIcon:
       return "Tap the polish brush";
     case Step::Paint:
-      return "Brush the polish all over the nail";
+      return "Brush the polish over the nail";
     case Step::TapWandIcon:
       return "Tap the glitter wand";
     case Step::Glitter:

@@ -38,7 +38,7 @@ constexpr int kFlashCanvasOrder = 200;
 constexpr eng::Color kNoticePill{1, 1, 1, 0.92f};
 constexpr eng::Color kCaptionInk{0.35f, 0.15f, 0.3f, 1};
 constexpr eng::Vec2 kNoticeSize{400, 44};
-constexpr eng::Vec2 kButtonCaptionSize{82, 26};
+constexpr eng::Vec2 kButtonCaptionSize{82, 24};
 constexpr const char* kLockedTabText = "First paint the nail with a colour";
 
 float across(int i, int count, float step) {
@@ -170,7 +170,7 @@ void buildPalette(eng::Engine& e, Parts& parts) {
                                    {0.5f, 0.5f}, {i == 0 ? -42.0f : 42.0f, 52}, kButtonCaptionSize);
     pill.raycastTarget = false;
     kit.text(pill.gameObject(), std::string(captions[i].first) + "Text", captions[i].second,
-             {0.5f, 0.5f}, {0, 0}, kButtonCaptionSize, 17, kCaptionInk)
+             {0.5f, 0.5f}, {0, 0}, kButtonCaptionSize, 14, kCaptionInk)
         .bold = true;
   }
   finish.gameObject().setActive(false);
