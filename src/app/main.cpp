@@ -1,28 +1,29 @@
 // The game binary. It opens the desktop window when built with SDL, or runs without one
-// (--headless, the null backend), and can save chosen frames as PNG files:
-//   nailsalon [--headless] [--frames N] [--screenshot-frames N,M,...] [--screenshot-dir DIR]
-// --frames ends the run after N frames stepped at 1/60 s each (headless runs default to 120).
+// (--headless, the null backend), and can save chosen frames as PNG files. `nailsalon --help`
+// lists every option (app/options.cpp).
 //   nailsalon --check-content
 // builds every scene on the null backend, runs each for 300 frames and exits with 1 when anything
 // logged a warning or an error (listed on stdout), 0 otherwise.
-//   nailsalon --autoplay [--headless] [--screenshot-dir DIR] [--gallery-dir DIR] [--seed N]
-//             [--variant 0|1|2]
-// plays the road of one hand by touches (see scenes/autoplay.h), printing one line per
-// checkpoint; exits 0 only when every checkpoint is reached. It always starts from fresh settings
-// (a new folder beside the screenshots) so the first-launch popups appear; photos go into the
-// gallery folder. With --headless it renders off-screen, so the photos are real pictures.
+//   nailsalon --autoplay [--hands N] [--headless] [--screenshot-dir DIR] [--gallery-dir DIR] ...
+// plays the road of a hand by touches, N times in one run (see scenes/autoplay.h), printing one
+// line per checkpoint; exits 0 only when every checkpoint of every hand is reached. It always
+// starts from fresh settings (a new temporary folder) so the first-launch popups appear; photos
+// go into the gallery folder, a fresh temporary one unless --gallery-dir names one. With
+// --headless it renders off-screen, so the photos are real pictures.
+// A bad option or value prints the reason and the usage and exits with 2.
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <set>
 #include <string>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <unistd.h>
 
+#include "app/options.h"
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
 #include "scenes/autoplay.h"
@@ -36,58 +37,12 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  bool checkContent = false;
-  bool autoplay = false;
-  std::filesystem::path galleryDir;
-  std::uint32_t seed = 1;
-  int variant = -1;
-  std::uint64_t frames = 0;
-  std::set<std::uint64_t> screenshotFrames;
-  std::filesystem::path screenshotDir = ".";
-};
-
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--check-content") {
-      o.checkContent = true;
-    } else if (arg == "--autoplay") {
-      o.autoplay = true;
-    } else if (arg == "--gallery-dir" && hasValue) {
-      o.galleryDir = argv[++i];
-    } else if (arg == "--seed" && hasValue) {
-      o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-    } else if (arg == "--variant" && hasValue) {
-      o.variant = std::atoi(argv[++i]);
-    } else if (arg == "--frames" && hasValue) {
-      o.frames = std::strtoull(argv[++i], nullptr, 10);
-    } else if (arg == "--screenshot-frames" && hasValue) {
-      for (char* p = argv[++i]; *p;) {
-        char* end = nullptr;
-        const unsigned long long n = std::strtoull(p, &end, 10);
-        if (end == p) return false;
-        o.screenshotFrames.insert(n);
-        p = *end == ',' ? end + 1 : end;
-      }
-    } else if (arg == "--screenshot-dir" && hasValue) {
-      o.screenshotDir = argv[++i];
-    } else {
-      std::fprintf(stderr, "unknown or incomplete option: %s\n", arg.c_str());
-      return false;
-    }
-  }
-  return true;
-}
+using app::Options;
 
 // Saves the frame just rendered when it is one of the chosen frames.
 void maybeScreenshot(eng::Engine& engine, const Options& o) {
   const std::uint64_t frame = engine.frameCount();
-  if (o.screenshotFrames.count(frame) == 0) return;
+  if (o.screenshotDir.empty() || o.screenshotFrames.count(frame) == 0) return;
   std::error_code ec;
   std::filesystem::create_directories(o.screenshotDir, ec);
   const auto file = o.screenshotDir / ("frame_" + std::to_string(frame) + ".png");
@@ -106,32 +61,80 @@ int runHeadless(const Options& o) {
   return 0;
 }
 
-// Points the settings at a new, empty folder and the gallery at the chosen one, before the
-// services are made.
-void prepareAutoplayFolders(const Options& o) {
-  // Absolute paths: a relative configuration folder is ignored by the settings store.
-  std::error_code ec;
-  const auto config = std::filesystem::absolute(o.screenshotDir / "autoplay-settings", ec);
-  std::filesystem::remove_all(config, ec);
-  std::filesystem::create_directories(config, ec);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  if (!o.galleryDir.empty()) {
-    const auto gallery = std::filesystem::absolute(o.galleryDir, ec);
-    std::filesystem::create_directories(gallery, ec);
-    setenv("SALON_GALLERY_DIR", gallery.c_str(), 1);
+#if SALON_HAVE_SDL
+// The window as the options ask; the size only when --window gave one (the default fits the
+// screen).
+eng::sdl::WindowOptions windowOptions(const Options& o) {
+  eng::sdl::WindowOptions window;
+  if (o.windowWidth > 0) {
+    window.width = o.windowWidth;
+    window.height = o.windowHeight;
   }
+  window.fullscreen = o.fullscreen;
+  return window;
+}
+#endif
+
+// A new private folder under the system's temporary folder, removed with all it holds when the
+// run ends; empty when none could be made.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "nailsalon-autoplay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Resident memory of this process in kilobytes, from /proc; 0 where it cannot be read.
+long residentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 int runAutoplay(const Options& o) {
-  prepareAutoplayFolders(o);
+  // Fresh settings every run, and a fresh gallery unless one is named; both before the services
+  // are made. Absolute paths: a relative configuration folder is ignored by the settings store.
+  TemporaryFolder scratch;
+  if (scratch.path().empty()) {
+    std::fprintf(stderr, "autoplay: no temporary folder could be made\n");
+    return 1;
+  }
+  std::error_code ec;
+  const auto config = scratch.path() / "settings";
+  std::filesystem::create_directories(config, ec);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const auto gallery = o.galleryDir.empty() ? scratch.path() / "gallery"
+                                            : std::filesystem::absolute(o.galleryDir, ec);
+  std::filesystem::create_directories(gallery, ec);
+  setenv("SALON_GALLERY_DIR", gallery.c_str(), 1);
+
   content::AutoplayOptions play;
   play.screenshotDir = o.screenshotDir;
   play.seed = o.seed;
   play.variant = o.variant;
+  play.hands = o.hands;
   play.report = &std::cout;
+  play.afterHand = [](int hand) {
+    std::cout << "autoplay: hand " << hand << " done, resident memory " << residentKilobytes()
+              << " KB" << std::endl;
+  };
 #if SALON_HAVE_SDL
   if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  auto backend = eng::sdl::SdlBackend::create();
+  auto backend = eng::sdl::SdlBackend::create(windowOptions(o));
   if (!backend) {
     std::fprintf(stderr, "autoplay: no window could be opened (try --headless)\n");
     return 1;
@@ -156,12 +159,22 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
   Options o;
-  if (!parse(argc, argv, o)) return 2;
+  std::string error;
+  switch (app::parseOptions(argc, argv, o, error)) {
+    case app::ParseResult::Help:
+      std::cout << app::usage();
+      return 0;
+    case app::ParseResult::Error:
+      std::cerr << "nailsalon: " << error << "\n" << app::usage();
+      return 2;
+    case app::ParseResult::Run:
+      break;
+  }
   if (o.checkContent) return content::checkContent({content::registerGameScenes}, std::cout);
   if (o.autoplay) return runAutoplay(o);
 #if SALON_HAVE_SDL
   if (!o.headless) {
-    auto backend = eng::sdl::SdlBackend::create();
+    auto backend = eng::sdl::SdlBackend::create(windowOptions(o));
     if (!backend) {
       std::fprintf(stderr, "no window: run with --headless, or SDL_VIDEODRIVER=offscreen\n");
       return 1;

@@ -34,6 +34,11 @@ eng::AudioClipPtr toClip(SynthClip synth, std::string name) {
   return clip;
 }
 
+// The largest picture side the game's art uses is 2000 pixels; a header claiming more than this
+// is a broken or foreign file, shown as a small stand-in rather than allocated at its claim.
+constexpr int kMaxArtSide = 4096;
+constexpr int kStandInSide = 2;
+
 // A missing or broken picture shows as magenta, so it is seen at once.
 eng::Image standIn(std::string_view name, const std::filesystem::path& file, int width,
                    int height) {
@@ -66,7 +71,9 @@ eng::TexturePtr Assets::texture(std::string_view name) {
   const std::filesystem::path file = root_ / "art" / (std::string(name) + ".png");
   int width = 0, height = 0;
   eng::TexturePtr tex;
-  if (eng::readPngSize(file, width, height)) {
+  // readPngSize also refuses a file whose pixel data is too short for the size it claims, so a
+  // small broken file never becomes a huge stand-in.
+  if (eng::readPngSize(file, width, height) && width <= kMaxArtSide && height <= kMaxArtSide) {
     // Decoded when first drawn or read; the renderer lets the pixels go once they are uploaded.
     auto read = [file, picture = std::string(name), width, height](eng::Image& out) {
       if (!eng::readPngFile(file, out)) out = standIn(picture, file, width, height);
@@ -78,7 +85,8 @@ eng::TexturePtr Assets::texture(std::string_view name) {
       tex->releasePixels();
     }
   } else {
-    tex = eng::Texture::fromImage(standIn(name, file, 2, 2), std::string(name));
+    tex =
+        eng::Texture::fromImage(standIn(name, file, kStandInSide, kStandInSide), std::string(name));
   }
   textures_.emplace(std::string(name), tex);
   return tex;

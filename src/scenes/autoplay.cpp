@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "capture/PhotoAlbum.h"
+#include "capture/ScreenshotController.h"
 #include "platform/engine.h"
+#include "platform/render/png_codec.h"
 #include "scenes/autoplay_player.h"
 #include "scenes/finger_scene.h"
 #include "shell/scene_numbers.h"
@@ -80,19 +82,60 @@ int lastImage(AutoplayPlayer& p) {
   return p.engine().services().settings->getInt(PhotoAlbum::kCounterKey);
 }
 
-// Photographs what the scene's camera button frames and saves it; the photo lands in the album
-// under the counter's number.
+// The last photo the scene's capture took, as the save writes it; null when there is none.
+const eng::Image* capturedPhoto(AutoplayPlayer& p) {
+  for (eng::GameObject* o : p.engine().objects()) {
+    const auto* capture = o->getComponent<ScreenshotController>();
+    if (capture != nullptr && capture->photoTexture) return &capture->photoTexture->image();
+  }
+  return nullptr;
+}
+
+// The picture the gallery holds under `file` in the album, read back as a save stored it.
+bool storedPhoto(eng::Gallery& gallery, const std::string& file, eng::Image& out) {
+  if (auto* files = dynamic_cast<eng::FileGallery*>(&gallery))
+    return eng::readPngFile(files->root() / std::string(PhotoAlbum::kAlbum) / file, out);
+  if (auto* recording = dynamic_cast<eng::RecordingGallery*>(&gallery)) {
+    for (const auto& picture : recording->pictures()) {
+      if (picture.album == PhotoAlbum::kAlbum && picture.fileName == file) {
+        out = picture.image;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Names the album may give the next photo: the counter's and the next few, for when some are
+// taken.
+constexpr int kNamesLookedAhead = 64;
+
+// Photographs what the scene's camera button frames and saves it: the photo must land in the
+// album as a new picture (a name that was free before the save) that reads back as the capture.
 std::string photoAndSave(AutoplayPlayer& p, const char* cameraButton) {
   if (!p.waitForShown(cameraButton, 2)) return std::string(cameraButton) + " never showed";
   if (std::string why = tapOrWhy(p, cameraButton); !why.empty()) return why;
   if (!p.waitForShown("SharePanel", 1)) return "the share panel did not open";
-  const int number = lastImage(p);
+  const int before = lastImage(p);
+  eng::Gallery& gallery = *p.engine().services().gallery;
+  std::vector<bool> taken;
+  for (int n = 0; n < kNamesLookedAhead; ++n)
+    taken.push_back(gallery.exists(PhotoAlbum::kAlbum, PhotoAlbum::fileName(before + n)));
   p.seconds(0.5f);  // the flash
   if (std::string why = tapOrWhy(p, "SaveButton"); !why.empty()) return why;
+  if (!p.waitFor([&] { return lastImage(p) > before; }, 1)) return "the photo counter did not move";
+  const int number = lastImage(p) - 1;
   const std::string file = PhotoAlbum::fileName(number);
-  eng::Gallery& gallery = *p.engine().services().gallery;
-  if (!p.waitFor([&] { return gallery.exists(PhotoAlbum::kAlbum, file); }, 1))
-    return file + " is not in the album";
+  if (number < before || number - before >= kNamesLookedAhead || taken[number - before])
+    return file + " was in the album before the save";
+  if (!gallery.exists(PhotoAlbum::kAlbum, file)) return file + " is not in the album";
+  const eng::Image* captured = capturedPhoto(p);
+  eng::Image stored;
+  if (captured == nullptr || captured->empty()) return "the capture holds no photo";
+  if (!storedPhoto(gallery, file, stored)) return file + " cannot be read back";
+  if (stored.width != captured->width || stored.height != captured->height ||
+      stored.rgba != captured->rgba)
+    return file + " does not show the capture";
   if (!p.waitFor([&] { return !p.shown("SharePanel"); }, 4)) return "the share panel stayed open";
   return {};
 }
@@ -281,38 +324,76 @@ constexpr Checkpoint kRoad[] = {
     {"hand photo saved", handPhoto},
 };
 
-std::string fileNameOf(int index, const char* checkpoint) {
+std::string fileNameOf(int hand, int index, const char* checkpoint) {
   std::ostringstream name;
+  if (hand > 0) name << "h" << std::setw(3) << std::setfill('0') << hand << "_";
   name << std::setw(2) << std::setfill('0') << index << "_";
   for (const char* c = checkpoint; *c != '\0'; ++c) name << (*c == ' ' ? '_' : *c);
   name << ".png";
   return name.str();
 }
 
-}  // namespace
+int problemCount() {
+  return eng::Log::count(eng::LogLevel::Warning) + eng::Log::count(eng::LogLevel::Error);
+}
 
-int runAutoplay(eng::Engine& engine, const AutoplayOptions& options) {
-  std::ostream& out = options.report != nullptr ? *options.report : std::cout;
-  AutoplayOptions o = options;
-  o.report = &out;
-  engine.random().seed(options.seed);
-  AutoplayPlayer player(engine);
+// Warnings and errors logged since `mark` (a count of both); the newest one's message, or "".
+std::string problemSince(int mark) {
+  const int now = problemCount();
+  if (now == mark) return {};
+  std::string newest = "(no longer in the log)";
+  const std::vector<eng::LogLine>& lines = eng::Log::lines();
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (it->level == eng::LogLevel::Info) continue;
+    newest = std::string(eng::logLevelName(it->level)) + ": " + it->message;
+    if (!it->context.empty()) newest += " (" + it->context + ")";
+    break;
+  }
+  return std::to_string(now - mark) + (now - mark == 1 ? " problem" : " problems") +
+         " logged, the last: " + newest;
+}
+
+// Plays the road once; `hand` is its number when several are played, else 0.
+int playHand(AutoplayPlayer& player, const AutoplayOptions& o, int hand, std::ostream& out) {
+  eng::Engine& engine = player.engine();
   const int total = static_cast<int>(std::size(kRoad));
+  const std::string prefix = hand > 0 ? "hand " + std::to_string(hand) + ": " : "";
   for (int i = 0; i < total; ++i) {
     const Checkpoint& c = kRoad[i];
-    const std::string why = c.play(player, o);
-    out << "autoplay: " << std::setw(2) << i + 1 << "/" << total << " " << c.name;
+    const int mark = problemCount();
+    std::string why = c.play(player, o);
+    if (why.empty()) why = problemSince(mark);
+    out << "autoplay: " << prefix << std::setw(2) << i + 1 << "/" << total << " " << c.name;
     if (!why.empty()) {
       out << ": FAILED: " << why << std::endl;
       return 1;
     }
     out << ": reached (scene " << engine.currentScene() << ", frame " << engine.frameCount() << ")"
         << std::endl;
-    if (!options.screenshotDir.empty() &&
-        !player.screenshot(options.screenshotDir / fileNameOf(i + 1, c.name)))
+    if (!o.screenshotDir.empty() &&
+        !player.screenshot(o.screenshotDir / fileNameOf(hand, i + 1, c.name)))
       out << "autoplay:   screenshot not written\n";
   }
-  out << "autoplay: every checkpoint reached\n";
+  return 0;
+}
+
+}  // namespace
+
+int runAutoplay(eng::Engine& engine, const AutoplayOptions& options) {
+  std::ostream& out = options.report != nullptr ? *options.report : std::cout;
+  engine.random().seed(options.seed);
+  AutoplayPlayer player(engine);
+  const int hands = std::max(1, options.hands);
+  for (int hand = 1; hand <= hands; ++hand) {
+    AutoplayOptions o = options;
+    o.report = &out;
+    if (options.variant < 0 && hands > 1) o.variant = (hand - 1) % 3;
+    if (playHand(player, o, hands > 1 ? hand : 0, out) != 0) return 1;
+    if (options.afterHand) options.afterHand(hand);
+  }
+  out << "autoplay: every checkpoint reached";
+  if (hands > 1) out << " in " << hands << " hands";
+  out << "\n";
   return 0;
 }
 

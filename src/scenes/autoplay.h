@@ -2,7 +2,9 @@
 // The autoplay: plays the road of one hand from launch, as a player would, only by touches,
 // drags and key presses injected at the screen positions of named objects; it never calls the
 // game's handlers or writes its statics. It prints one line per checkpoint, saves a screenshot
-// at each, and succeeds only when every checkpoint is reached.
+// at each, and succeeds only when every checkpoint is reached with no warning or error logged on
+// the way, and each photo saved is a new picture in the album that reads back as the capture.
+// It can play the road several times in one run (a soak), from the launch each time.
 //
 // The road: launch, the main menu (consent accepted and privacy closed on a first launch), Play,
 // the loading screen, the hand selection, the hand overview, a tap on the middle finger, the
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 namespace eng {
@@ -22,11 +25,17 @@ class Engine;
 namespace content {
 
 struct AutoplayOptions {
-  // Where the checkpoint screenshots go ("<NN>_<checkpoint>.png"); none when empty.
+  // Where the checkpoint screenshots go ("<NN>_<checkpoint>.png", "h<hand>_<NN>_..." when
+  // several hands are played); none when empty.
   std::filesystem::path screenshotDir;
   // The reference variant to play (0, 1 or 2): while another one is drawn, the autoplay leaves
-  // the finger scene with the space key and taps the finger again. -1 plays whichever is drawn.
+  // the finger scene with the space key and taps the finger again. -1 plays whichever is drawn
+  // when one hand is played, and the three in turn when several are.
   int variant = -1;
+  // How many times the road is played, each from the launch.
+  int hands = 1;
+  // Called after each hand played to its end, with its number (from 1).
+  std::function<void(int)> afterHand;
   // The design it makes on the middle finger: palette positions of the polish colour, the
   // pattern and the jewel.
   int colour = 5;   // blue
@@ -39,8 +48,9 @@ struct AutoplayOptions {
 };
 
 // Plays the road on `engine`, which has the game's scenes registered (registerGameScenes) and
-// has not started a scene yet; steps it at 1/60 s a frame. Returns 0 when every checkpoint was
-// reached, 1 when one failed (its line names it and why).
+// has not started a scene yet; steps it at 1/60 s a frame. Returns 0 when every checkpoint of
+// every hand was reached, 1 at the first that failed (its line names it and why). What was logged
+// before the call (the backend's own notices) does not count.
 int runAutoplay(eng::Engine& engine, const AutoplayOptions& options);
 
 }  // namespace content

@@ -39,6 +39,8 @@ int checkContent(const ContentCheck& check, std::ostream& report) {
   // the log's own echo stays quiet.
   eng::Log::clear();
   eng::Log::setEcho(false);
+  // Every line of the run stays readable, however much a scene logs.
+  eng::Log::setCapacity(0);
   Assets::get().setDecodeOnLoad(true);
   auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::NullBackend>(),
                                               eng::makeHeadlessServices());
@@ -64,6 +66,7 @@ int checkContent(const ContentCheck& check, std::ostream& report) {
   problems += reportProblems(from, "shutdown", report);
 
   Assets::get().setDecodeOnLoad(false);
+  eng::Log::setCapacity(eng::Log::kDefaultCapacity);
   report << scenes << " scenes checked, " << check.framesPerScene << " frames each: " << problems
          << (problems == 1 ? " problem" : " problems") << "\n";
   return problems == 0 ? 0 : 1;

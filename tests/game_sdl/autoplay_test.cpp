@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game_sdl/game_window.h"
+#include "scenes/assets.h"
 #include "scenes/autoplay.h"
 #include "scenes/finger_scene.h"
 #include "scenes/scene_builders.h"
@@ -103,6 +104,26 @@ TEST_P(AutoplayRoad, ReachesEveryCheckpointAndItsPhotosShowTheDesign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, AutoplayRoad, ::testing::Values(0, 1, 2));
+
+// With the art folder gone every picture is a stand-in and each logs a warning: the road may
+// still be playable, but the autoplay fails at its first checkpoint, naming the problem.
+class AutoplayWithoutArt : public GameWindow {};
+
+TEST_F(AutoplayWithoutArt, FailsAtTheFirstCheckpointOnTheLoggedWarnings) {
+  const std::filesystem::path previous = content::Assets::get().root();
+  const eng::testing::TempDir empty;
+  content::Assets::get().setRoot(empty.path());
+  content::registerGameScenes(engine());
+  std::ostringstream report;
+  content::AutoplayOptions options;
+  options.report = &report;
+  const int result = content::runAutoplay(engine(), options);
+  content::Assets::get().setRoot(previous);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(report.str().find("autoplay:  1/17 launch: FAILED: "), std::string::npos)
+      << report.str();
+  EXPECT_NE(report.str().find("warning: Missing picture"), std::string::npos) << report.str();
+}
 
 }  // namespace
 }  // namespace game_sdl_test

@@ -34,7 +34,10 @@ TEST(EngineServices, CorruptSettingsAreKeptAsideAndDefaultsUsed) {
   eng::Engine e(nullptr, servicesOn(file));
   EXPECT_FALSE(e.services().settings->has("music_on"));
   EXPECT_EQ(e.services().settings->getInt("FirstTime"), 0);
-  EXPECT_TRUE(std::filesystem::exists(dir / "settings.txt.corrupt"));
+  int keptAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    keptAside += entry.path().filename().string().rfind("settings.txt.corrupt-", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(keptAside, 1);
   EXPECT_GE(eng::Log::count(eng::LogLevel::Error), 1);
   e.services().settings->setInt("FirstTime", 1);
   eng::Engine again(nullptr, servicesOn(file));

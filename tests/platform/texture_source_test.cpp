@@ -133,7 +133,14 @@ TEST(TextureSourceTest, PngSizeIsReadFromTheHeaderAndBadFilesAreRefused) {
 
   std::ofstream(dir / "text.png") << "not a picture at all, but long enough";
   std::ofstream(dir / "short.png") << "\x89PNG";
-  for (const char* name : {"text.png", "short.png", "absent.png"}) {
+  // A good header, then pixel data that ends before the file claims: the whole file is there
+  // but cut short, so no chunk walk reaches IEND.
+  std::vector<std::uint8_t> png;
+  ASSERT_TRUE(eng::encodePng(Image::filled(64, 64, kSourceRed), png));
+  std::ofstream(dir / "cut.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()),
+             static_cast<std::streamsize>(png.size() - 20));
+  for (const char* name : {"text.png", "short.png", "absent.png", "cut.png"}) {
     SCOPED_TRACE(name);
     eng::Log::clear();
     EXPECT_FALSE(eng::readPngSize(dir / name, width, height));

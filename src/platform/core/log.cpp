@@ -7,8 +7,15 @@ namespace {
 
 struct Sink {
   std::vector<LogLine> lines;
+  std::uint64_t written = 0;  // lines since the last clear(), kept or dropped
+  int levelCounts[3] = {0, 0, 0};
+  std::size_t capacity = Log::kDefaultCapacity;
   bool echo = true;
 };
+
+int levelIndex(LogLevel level) {
+  return level == LogLevel::Info ? 0 : level == LogLevel::Warning ? 1 : 2;
+}
 
 Sink& sink() {
   static Sink s;
@@ -32,6 +39,13 @@ const char* logLevelName(LogLevel level) {
 void Log::write(LogLevel level, std::string_view message, std::string_view context) {
   Sink& s = sink();
   s.lines.push_back(LogLine{level, std::string(message), std::string(context)});
+  ++s.written;
+  ++s.levelCounts[levelIndex(level)];
+  // The oldest lines go a quarter of the capacity at a time, so dropping stays cheap per line
+  // and at least `capacity` recent lines are always kept.
+  if (s.capacity > 0 && s.lines.size() > s.capacity + s.capacity / 4)
+    s.lines.erase(s.lines.begin(),
+                  s.lines.begin() + static_cast<std::ptrdiff_t>(s.lines.size() - s.capacity));
   if (s.echo) {
     if (context.empty()) {
       std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
@@ -58,7 +72,20 @@ const std::vector<LogLine>& Log::lines() {
   return sink().lines;
 }
 void Log::clear() {
-  sink().lines.clear();
+  Sink& s = sink();
+  s.lines.clear();
+  s.written = 0;
+  for (int& n : s.levelCounts) n = 0;
+}
+void Log::setCapacity(std::size_t lines) {
+  sink().capacity = lines;
+}
+std::uint64_t Log::written() {
+  return sink().written;
+}
+std::uint64_t Log::firstKept() {
+  const Sink& s = sink();
+  return s.written - s.lines.size();
 }
 void Log::setEcho(bool echo) {
   sink().echo = echo;
@@ -76,9 +103,7 @@ bool Log::contains(LogLevel level, std::string_view message) {
 }
 
 int Log::count(LogLevel level) {
-  int n = 0;
-  for (const LogLine& line : sink().lines) n += line.level == level ? 1 : 0;
-  return n;
+  return sink().levelCounts[levelIndex(level)];
 }
 
 int Log::count(std::string_view message) {

@@ -1,7 +1,12 @@
 #pragma once
 // The engine log: every message the game writes goes to stderr (unless muted) and to an
-// in-memory sink that tests read, so each quoted message can be asserted exactly.
+// in-memory sink that tests read, so each quoted message can be asserted exactly. The sink keeps
+// the most recent lines only (kDefaultCapacity, so long play does not grow the heap); a test
+// that reads further back asks for every line with setCapacity(0). Counts by level cover every
+// line since the last clear(), dropped ones included.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +31,25 @@ class Log {
   static void error(std::string_view message, std::string_view context = {});
   static void write(LogLevel level, std::string_view message, std::string_view context = {});
 
-  // The in-memory sink: every line since the last clear().
+  // Lines the sink keeps by default: a few minutes of play.
+  static constexpr std::size_t kDefaultCapacity = 1000;
+
+  // The in-memory sink: the kept lines since the last clear(), oldest first.
   static const std::vector<LogLine>& lines();
   static void clear();
-  // True when a line with exactly this message (any level) was written since the last clear().
+  // Keeps at least the `lines` most recent lines (and at most a quarter more); 0 keeps all.
+  static void setCapacity(std::size_t lines);
+  // Lines written since the last clear(), kept or dropped; lines()[i] is line firstKept() + i.
+  static std::uint64_t written();
+  static std::uint64_t firstKept();
+  // True when a kept line has exactly this message (any level, or this level).
   static bool contains(std::string_view message);
   static bool contains(LogLevel level, std::string_view message);
-  // How many lines of this level, or with this exact message, since the last clear().
+  // How many lines of this level since the last clear(), dropped ones included.
   static int count(LogLevel level);
+  // How many kept lines have exactly this message.
   static int count(std::string_view message);
-  // Lines whose message starts with the prefix (for messages that end in a variable part).
+  // Kept lines whose message starts with the prefix (for messages that end in a variable part).
   static int countPrefix(std::string_view prefix);
 
   // stderr echo, on by default; tests turn it off to keep their output readable.

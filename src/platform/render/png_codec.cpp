@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/core/log.h"
@@ -42,6 +41,50 @@ bool failDecode(Image& out, const std::string& reason) {
   return false;
 }
 
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 |
+         std::uint32_t{p[3]};
+}
+
+// Walks the chunks from the signature to IEND before the decoder sees them: the decoder sizes
+// its buffers by the lengths a file claims, so every length must fit within the data (and the
+// PNG limit of 2^31 - 1). Empty IDAT chunks carry nothing, but the decoder copies from a null
+// buffer when the first one is empty: `hasEmptyIdat` tells whether the data has any, so the caller
+// can drop them. Returns the reason when the chunks are malformed, "" when they are sound.
+std::string checkChunks(const std::uint8_t* data, std::size_t size, bool& hasEmptyIdat) {
+  hasEmptyIdat = false;
+  std::size_t at = sizeof(kPngSignature);
+  bool first = true;
+  for (;;) {
+    if (size - at < 12) return "truncated";
+    const std::uint32_t length = bigEndian32(data + at);
+    if (length > 0x7fffffffu || length > size - at - 12) return "a chunk is longer than the file";
+    const std::uint8_t* type = data + at + 4;
+    if (first && (std::memcmp(type, "IHDR", 4) != 0 || length != 13))
+      return "the first chunk is not a header";
+    first = false;
+    if (std::memcmp(type, "IDAT", 4) == 0 && length == 0) hasEmptyIdat = true;
+    at += 12 + static_cast<std::size_t>(length);
+    if (std::memcmp(type, "IEND", 4) == 0) return {};
+  }
+}
+
+// A copy of the PNG without its empty IDAT chunks (and without anything after IEND).
+std::vector<std::uint8_t> withoutEmptyIdats(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> out(data, data + sizeof(kPngSignature));
+  out.reserve(size);
+  std::size_t at = sizeof(kPngSignature);
+  while (at + 12 <= size) {
+    const std::size_t chunk = 12 + static_cast<std::size_t>(bigEndian32(data + at));
+    const std::uint8_t* type = data + at + 4;
+    if (std::memcmp(type, "IDAT", 4) != 0 || chunk != 12)
+      out.insert(out.end(), data + at, data + at + chunk);
+    at += chunk;
+    if (std::memcmp(type, "IEND", 4) == 0) break;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool encodePng(const Image& image, std::vector<std::uint8_t>& out) {
@@ -74,6 +117,15 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out) {
     return failDecode(out, "not a PNG");
   }
   if (size > static_cast<std::size_t>(INT_MAX)) return failDecode(out, "the data is too large");
+  bool hasEmptyIdat = false;
+  if (const std::string bad = checkChunks(data, size, hasEmptyIdat); !bad.empty())
+    return failDecode(out, bad);
+  std::vector<std::uint8_t> cleaned;
+  if (hasEmptyIdat) {
+    cleaned = withoutEmptyIdats(data, size);
+    data = cleaned.data();
+    size = cleaned.size();
+  }
   const int length = static_cast<int>(size);
   int width = 0;
   int height = 0;
@@ -109,24 +161,81 @@ bool writePngFile(const Image& image, const std::filesystem::path& file) {
   return true;
 }
 
+namespace {
+
+// Bytes per row (with its filter byte) of a non-interlaced picture; 0 for an unknown colour type.
+std::uint64_t rawRowBytes(std::uint32_t width, std::uint8_t bitDepth, std::uint8_t colourType) {
+  int channels = 0;
+  switch (colourType) {
+    case 0:
+    case 3:
+      channels = 1;
+      break;
+    case 2:
+      channels = 3;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    case 6:
+      channels = 4;
+      break;
+    default:
+      return 0;
+  }
+  return 1 + (std::uint64_t{width} * static_cast<std::uint64_t>(channels) * bitDepth + 7) / 8;
+}
+
+// Deflate never expands data more than 1032 times: a file whose pixel chunks are too short to
+// hold its claimed size is broken, whatever its header says.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+// Chunks walked at most; a real picture has a few hundred.
+constexpr int kMaxChunks = 1 << 16;
+
+// Seeks over the chunks of an open PNG from the first one after the header to IEND, adding up
+// the IDAT lengths; false when a length runs past the end of the file or IEND never comes.
+bool walkChunkLengths(std::ifstream& stream, std::uintmax_t fileSize, std::uint64_t& idatBytes) {
+  idatBytes = 0;
+  std::uintmax_t at = 8 + 12 + 13;
+  for (int chunk = 0; chunk < kMaxChunks; ++chunk) {
+    std::uint8_t head[8] = {};
+    stream.seekg(static_cast<std::streamoff>(at));
+    if (!stream.read(reinterpret_cast<char*>(head), sizeof(head))) return false;
+    const std::uint32_t length = bigEndian32(head);
+    if (length > 0x7fffffffu || fileSize - at < 12 + std::uintmax_t{length}) return false;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+    if (std::memcmp(head + 4, "IDAT", 4) == 0) idatBytes += length;
+    at += 12 + std::uintmax_t{length};
+  }
+  return false;
+}
+
+}  // namespace
+
 bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
   width = height = 0;
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(file, ec);
+  const std::uintmax_t fileSize = regular ? std::filesystem::file_size(file, ec) : 0;
+  std::ifstream stream;
+  if (regular && !ec) stream.open(file, std::ios::binary);
+  if (!stream.is_open()) {
     Log::error("PNG file could not be opened: " + file.string());
     return false;
   }
-  // The signature, then the header chunk: length, "IHDR", width and height (big-endian).
-  std::uint8_t head[24] = {};
+  // The signature, then the header chunk: length, "IHDR", width and height (big-endian), bit
+  // depth and colour type.
+  std::uint8_t head[26] = {};
   stream.read(reinterpret_cast<char*>(head), sizeof(head));
-  const auto bigEndian = [&](int at) {
-    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
-           std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
-  };
-  const std::uint32_t w = bigEndian(16), h = bigEndian(20);
-  if (stream.gcount() != sizeof(head) ||
-      std::memcmp(head, kPngSignature, sizeof(kPngSignature)) != 0 ||
-      std::memcmp(head + 12, "IHDR", 4) != 0 || w == 0 || h == 0 || !withinPngLimits(w, h)) {
+  const std::uint32_t w = bigEndian32(head + 16), h = bigEndian32(head + 20);
+  std::uint64_t idatBytes = 0;
+  const bool valid = stream.gcount() == sizeof(head) && fileSize <= kMaxPngFileBytes &&
+                     std::memcmp(head, kPngSignature, sizeof(kPngSignature)) == 0 &&
+                     bigEndian32(head + 8) == 13 && std::memcmp(head + 12, "IHDR", 4) == 0 &&
+                     w != 0 && h != 0 && withinPngLimits(w, h) &&
+                     walkChunkLengths(stream, fileSize, idatBytes) &&
+                     (idatBytes + 1) * kMaxDeflateRatio >= h * rawRowBytes(w, head[24], head[25]);
+  if (!valid) {
     Log::error("PNG file is not a valid picture: " + file.string());
     return false;
   }
@@ -136,15 +245,30 @@ bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
 }
 
 bool readPngFile(const std::filesystem::path& file, Image& out) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
+  // A regular file of a sane size only, checked before opening: opening a FIFO would block.
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(file, ec);
+  const std::uintmax_t claimed = regular ? std::filesystem::file_size(file, ec) : 0;
+  if (regular && (ec || claimed > kMaxPngFileBytes)) {
+    out = Image{};
+    Log::error("PNG file is too large: " + file.string());
+    return false;
+  }
+  std::ifstream stream;
+  if (regular) stream.open(file, std::ios::binary);
+  if (!stream.is_open()) {
     out = Image{};
     Log::error("PNG file could not be opened: " + file.string());
     return false;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
-                                        std::istreambuf_iterator<char>());
-  if (stream.bad()) {
+  // Sized by what is actually read (the file may grow meanwhile), capped as well.
+  std::vector<std::uint8_t> bytes;
+  char buffer[65536];
+  while (stream.read(buffer, sizeof(buffer)) || stream.gcount() > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + stream.gcount());
+    if (bytes.size() > kMaxPngFileBytes) break;
+  }
+  if (stream.bad() || bytes.size() > kMaxPngFileBytes) {
     out = Image{};
     Log::error("PNG file could not be read: " + file.string());
     return false;

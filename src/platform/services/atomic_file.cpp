@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 
 namespace eng {
@@ -112,14 +114,29 @@ AtomicWriteResult writeFileAtomically(const std::filesystem::path& file, std::st
 }
 
 FileReadStatus readWholeFile(const std::filesystem::path& file, std::string& out,
-                             std::string& error) {
+                             std::string& error, std::size_t maxBytes) {
   out.clear();
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO in the file's place must not hang the game. O_NOCTTY: a terminal
+  // there must not become ours.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     // A parent that is not a directory means there is no file either.
     if (errno == ENOENT || errno == ENOTDIR) return FileReadStatus::Missing;
     error = errnoText("cannot open", file);
     return FileReadStatus::Failed;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "not a regular file: " + file.string();
+    ::close(fd);
+    return FileReadStatus::Failed;
+  }
+  // The size is checked before reading and again while reading (the file may grow meanwhile);
+  // the buffer grows by what is read, never by what the file claims.
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    error = "larger than " + std::to_string(maxBytes) + " bytes: " + file.string();
+    ::close(fd);
+    return FileReadStatus::TooLarge;
   }
   char buffer[16384];
   for (;;) {
@@ -132,10 +149,59 @@ FileReadStatus readWholeFile(const std::filesystem::path& file, std::string& out
       out.clear();
       return FileReadStatus::Failed;
     }
+    if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+      error = "larger than " + std::to_string(maxBytes) + " bytes: " + file.string();
+      ::close(fd);
+      out.clear();
+      return FileReadStatus::TooLarge;
+    }
     out.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return FileReadStatus::Read;
+}
+
+namespace {
+
+// When this process started (near enough: when its statics were made). Temporaries older than
+// this cannot belong to a write of ours still under way.
+const std::filesystem::file_time_type kProcessStart = std::filesystem::file_time_type::clock::now();
+
+// Whether `name` has the form of our temporaries: ".<name>.tmp-<pid>-<n>"; gives the pid.
+bool temporaryName(const std::string& name, long& pid) {
+  const std::size_t tag = name.rfind(".tmp-");
+  if (name.size() < 2 || name[0] != '.' || tag == std::string::npos || tag < 2) return false;
+  const std::size_t dash = name.find('-', tag + 5);
+  if (dash == std::string::npos || dash == tag + 5 || dash + 1 == name.size()) return false;
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+      if (name[i] < '0' || name[i] > '9') return false;
+    return to - from <= 18;
+  };
+  if (!digits(tag + 5, dash) || !digits(dash + 1, name.size())) return false;
+  pid = std::stol(name.substr(tag + 5, dash - tag - 5));
+  return true;
+}
+
+}  // namespace
+
+int removeStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  int removed = 0;
+  for (; !ec && it != end; it.increment(ec)) {
+    long pid = 0;
+    if (!temporaryName(it->path().filename().string(), pid)) continue;
+    std::error_code entryError;
+    if (!it->is_regular_file(entryError) || entryError) continue;
+    const auto written = it->last_write_time(entryError);
+    if (entryError || written >= kProcessStart) continue;
+    // Another copy of the game still running may be writing it.
+    if (pid != ::getpid() && pid > 0 && pid <= INT_MAX && ::kill(static_cast<pid_t>(pid), 0) == 0)
+      continue;
+    if (std::filesystem::remove(it->path(), entryError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace eng

@@ -6,32 +6,39 @@ namespace eng {
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage)
     : storage_(storage ? std::move(storage) : std::make_unique<MemorySettingsStorage>()) {
-  load();
+  readPending_ = !read(values_);
 }
 
-void SettingsStore::load() {
+bool SettingsStore::read(SettingsMap& into) {
   std::string text;
   std::string error;
   std::string problem;
   switch (storage_->read(text, error)) {
     case StorageReadStatus::Missing:
-      return;
+      return true;
     case StorageReadStatus::Failed:
-      problem = "could not be read (" + error + ")";
+      // Not corrupt: it may read fine later (permissions mended, a read interrupted), so it is
+      // left where it is.
+      Log::error("Settings in " + storage_->describe() + " could not be read (" + error +
+                 "); left as they are, using defaults");
+      return false;
+    case StorageReadStatus::Corrupt:
+      problem = error;
       break;
     case StorageReadStatus::Read:
-      if (parseSettings(text, values_, error)) return;
-      problem = "are corrupt (" + error + ")";
+      if (parseSettings(text, into, error)) return true;
+      problem = error;
       break;
   }
   std::string keptAt;
   if (storage_->keepAside(keptAt, error)) {
-    Log::error("Settings in " + storage_->describe() + " " + problem + "; kept aside as " + keptAt +
-               ", using defaults");
+    Log::error("Settings in " + storage_->describe() + " are corrupt (" + problem +
+               "); kept aside as " + keptAt + ", using defaults");
   } else {
-    Log::error("Settings in " + storage_->describe() + " " + problem +
-               "; could not be kept aside (" + error + "), using defaults");
+    Log::error("Settings in " + storage_->describe() + " are corrupt (" + problem +
+               "); could not be kept aside (" + error + "), using defaults");
   }
+  return true;  // nothing is left to read again
 }
 
 bool SettingsStore::has(std::string_view key) const {
@@ -69,7 +76,12 @@ void SettingsStore::setFloat(std::string_view key, float value) {
   set(key, value);
 }
 
+void SettingsStore::changed(std::string_view key) {
+  if (readPending_) changedKeys_.emplace(key);
+}
+
 void SettingsStore::set(std::string_view key, SettingsValue value) {
+  changed(key);
   const auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
@@ -82,17 +94,30 @@ void SettingsStore::set(std::string_view key, SettingsValue value) {
 void SettingsStore::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
+  changed(key);
   values_.erase(it);
   save();
 }
 
 void SettingsStore::deleteAll() {
   if (values_.empty()) return;
+  clearedAll_ = readPending_;
   values_.clear();
   save();
 }
 
 void SettingsStore::save() {
+  if (readPending_) {
+    // Once more before the first write replaces it; whatever the outcome, the write goes ahead.
+    readPending_ = false;
+    SettingsMap stored;
+    if (read(stored) && !clearedAll_) {
+      for (auto& [key, value] : stored) {
+        if (changedKeys_.count(key) == 0) values_.emplace(key, std::move(value));
+      }
+    }
+    changedKeys_.clear();
+  }
   std::string error;
   if (!storage_->write(formatSettings(values_), error)) {
     Log::error("Settings could not be saved to " + storage_->describe() + ": " + error);

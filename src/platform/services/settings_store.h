@@ -6,13 +6,18 @@
 // only platform-specific part: a file on the desktop, memory in tests, the browser's
 // localStorage in the web build.
 //
-// Failures never reach the caller. A stored text that cannot be read or parsed is logged as an
-// error, kept aside and replaced by an empty store; a failed write is logged as an error and
-// the values in memory stay as they were set (the previous stored text is left intact).
+// Failures never reach the caller. A stored text that is corrupt (does not parse, or is far too
+// large) is logged as an error, kept aside and replaced by an empty store. A text that cannot be
+// read (no access, not a regular file, an interrupted read) is not corrupt: it is logged, left
+// where it is, and the store runs on defaults; before its first write the store reads it again,
+// and what it then reads is kept under the changes made meanwhile. A failed write is logged as
+// an error and the values in memory stay as they were set (the previous stored text is left
+// intact).
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +26,7 @@
 
 namespace eng {
 
-enum class StorageReadStatus { Read, Missing, Failed };
+enum class StorageReadStatus { Read, Missing, Corrupt, Failed };
 
 /// Where a SettingsStore keeps its text. Implementations hold one whole text and replace it in
 /// one step.
@@ -29,7 +34,8 @@ class SettingsStorage {
  public:
   virtual ~SettingsStorage() = default;
 
-  /// Reads the whole stored text into `text`. Missing when nothing was stored yet; Failed, with
+  /// Reads the whole stored text into `text`. Missing when nothing was stored yet; Corrupt, with
+  /// the reason in `error`, when what is stored cannot be settings (far too large); Failed, with
   /// the reason in `error`, when something is stored but cannot be read.
   virtual StorageReadStatus read(std::string& text, std::string& error) = 0;
 
@@ -78,8 +84,10 @@ class MemorySettingsStorage final : public SettingsStorage {
 
 /// Storage in a small text file (format in settings_text.h). Each write goes to a temporary file
 /// in the same folder, is flushed to disk and renamed over the old file; the folder is created
-/// when missing. A text that cannot be used is kept aside as "<file>.corrupt", replacing an
-/// older one.
+/// when missing. Only a regular file of at most 1 MB is read, opened without blocking. A corrupt
+/// text is kept aside as "<file>.corrupt-<UTC time>" (numbered within a second); the three
+/// newest copies are kept. The first read removes the temporaries of writes that earlier runs
+/// left when killed (see removeStaleTemporaries).
 class FileSettingsStorage final : public SettingsStorage {
  public:
   /// Storage in `file`; the file and its folder are created by the first write.
@@ -99,6 +107,7 @@ class FileSettingsStorage final : public SettingsStorage {
 
  private:
   std::filesystem::path file_;
+  bool swept_ = false;
 };
 
 /// The settings the game reads and writes by key. A key holds one value of one type; reading it
@@ -106,8 +115,9 @@ class FileSettingsStorage final : public SettingsStorage {
 /// Single-threaded, like the rest of the game.
 class SettingsStore {
  public:
-  /// Loads the values kept by `storage` (a null storage means memory). An unreadable or corrupt
-  /// text is logged as an error, kept aside, and the store starts empty.
+  /// Loads the values kept by `storage` (a null storage means memory). A corrupt text is logged
+  /// as an error, kept aside, and the store starts empty; an unreadable one is logged and left
+  /// alone, and the store starts empty.
   explicit SettingsStore(std::unique_ptr<SettingsStorage> storage);
 
   SettingsStore(const SettingsStore&) = delete;
@@ -137,12 +147,20 @@ class SettingsStore {
   SettingsStorage& storage() { return *storage_; }
 
  private:
-  void load();
+  // Reads the stored text into `into`; false (logged) when it could not be read. A corrupt text
+  // is logged and kept aside, and counts as read (nothing is left to read again).
+  bool read(SettingsMap& into);
   void set(std::string_view key, SettingsValue value);
+  void changed(std::string_view key);
   void save();
 
   std::unique_ptr<SettingsStorage> storage_;
   SettingsMap values_;
+  // After a failed read: the stored text is read again before the first write, and the keys
+  // changed meanwhile (all of them after deleteAll) win over what it holds.
+  bool readPending_ = false;
+  bool clearedAll_ = false;
+  std::set<std::string, std::less<>> changedKeys_;
 };
 
 }  // namespace eng

@@ -178,8 +178,11 @@ bool parseSettings(std::string_view text, SettingsMap& values, std::string& reas
       reason = lineNumber == 0 ? "not a settings file" : "truncated";
       break;
     }
-    const std::string_view line = text.substr(0, feed);
+    std::string_view line = text.substr(0, feed);
     text.remove_prefix(feed + 1);
+    // A file saved by an editor with CRLF line ends reads the same: a carriage return in a
+    // value is always written escaped, so one at the end of a line is only a line end.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++lineNumber;
     std::string lineReason;
     if (ended) {

@@ -49,7 +49,10 @@ std::filesystem::path picturesDirectory() {
   const std::filesystem::path home = homeDirectory();
   std::string text;
   std::string error;
-  if (readWholeFile(configHome() / "user-dirs.dirs", text, error) == FileReadStatus::Read) {
+  // The real file is a few hundred bytes; a larger one is not read at all.
+  constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
+  if (readWholeFile(configHome() / "user-dirs.dirs", text, error, kMaxUserDirsBytes) ==
+      FileReadStatus::Read) {
     if (auto pictures = parsePicturesDir(text, home)) return *pictures;
   }
   return home / "Pictures";

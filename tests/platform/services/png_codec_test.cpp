@@ -75,6 +75,20 @@ std::vector<std::uint8_t> headerOnly(std::uint32_t width, std::uint32_t height) 
   return png;
 }
 
+// The 4 x 4 header, then an IDAT chunk that claims `length` bytes and holds none.
+std::vector<std::uint8_t> idatClaiming(std::uint32_t length) {
+  std::vector<std::uint8_t> png = headerOnly(4, 4);
+  for (int shift = 24; shift >= 0; shift -= 8)
+    png.push_back(static_cast<std::uint8_t>(length >> shift));
+  png.insert(png.end(), {'I', 'D', 'A', 'T'});
+  return png;
+}
+
+std::vector<std::uint8_t> firstChunkNotHeader(std::vector<std::uint8_t> png) {
+  std::memcpy(png.data() + 12, "tEXt", 4);
+  return png;
+}
+
 TEST(PngCodecTest, BadDataIsRefusedWithAnError) {
   std::vector<std::uint8_t> good;
   ASSERT_TRUE(encodePng(patternImage(64, 64), good));
@@ -88,6 +102,9 @@ TEST(PngCodecTest, BadDataIsRefusedWithAnError) {
       {"header without pixels", headerOnly(4, 4)},
       {"far too wide", headerOnly(kMaxPngSide + 1, 1)},
       {"far too many pixels", headerOnly(10000, 10000)},
+      {"an IDAT claiming 2 GiB in a 41-byte file", idatClaiming(0x7fffffff)},
+      {"an IDAT claiming one byte more than the file", idatClaiming(1)},
+      {"a first chunk that is not the header", firstChunkNotHeader(good)},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
@@ -98,6 +115,20 @@ TEST(PngCodecTest, BadDataIsRefusedWithAnError) {
     EXPECT_TRUE(image.rgba.empty());
     EXPECT_EQ(Log::countPrefix("PNG could not be decoded: "), 1);
   }
+}
+
+// An empty IDAT chunk is valid, first or later: the picture decodes as without it.
+TEST(PngCodecTest, EmptyIdatChunksAreSkipped) {
+  const Image image = patternImage(16, 8);
+  std::vector<std::uint8_t> png;
+  ASSERT_TRUE(encodePng(image, png));
+  const std::uint8_t emptyIdat[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+  const std::size_t afterHeader = 8 + 12 + 13;
+  png.insert(png.begin() + afterHeader, std::begin(emptyIdat), std::end(emptyIdat));
+  png.insert(png.end() - 12, std::begin(emptyIdat), std::end(emptyIdat));  // before IEND
+  Image decoded;
+  ASSERT_TRUE(decodePng(png.data(), png.size(), decoded));
+  EXPECT_EQ(decoded.rgba, image.rgba);
 }
 
 TEST(PngCodecTest, MalformedImagesAreNotEncoded) {
@@ -123,6 +154,9 @@ TEST(PngCodecTest, FilesRoundTripAndMissingFilesAreReported) {
   EXPECT_TRUE(read.empty());
   EXPECT_TRUE(Log::contains(LogLevel::Error,
                             "PNG file could not be opened: " + (dir / "missing.png").string()));
+  EXPECT_FALSE(readPngFile(dir.path(), read));
+  EXPECT_TRUE(
+      Log::contains(LogLevel::Error, "PNG file could not be opened: " + dir.path().string()));
   EXPECT_FALSE(writePngFile(image, dir / "no such folder" / "picture.png"));
   EXPECT_EQ(Log::countPrefix("PNG file could not be written: "), 1);
 }

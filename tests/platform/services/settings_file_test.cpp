@@ -1,6 +1,10 @@
 // The settings file on disk: where it lives, surviving a restart, atomic replacement, and
 // corrupt, unreadable and unwritable files.
 
+#include <sys/stat.h>
+
+#include <chrono>
+
 #include "platform/core/log.h"
 #include "platform/services/settings_store.h"
 #include "service_test_support.h"
@@ -42,41 +46,119 @@ TEST_F(SettingsFileTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
   EXPECT_EQ(Log::count(LogLevel::Error), 0);
 }
 
+// The kept-aside copies of the settings file, oldest first (their names sort by time).
+std::vector<std::string> keptAside(const std::filesystem::path& file) {
+  std::vector<std::string> copies;
+  for (const std::string& name : listFolder(file.parent_path()))
+    if (name.rfind("settings.txt.corrupt-", 0) == 0) copies.push_back(name);
+  return copies;
+}
+
 TEST_F(SettingsFileTest, CorruptFileIsKeptAsideAndTheNextWriteIsGood) {
   const std::string valid = "nailsalon settings 1\ns sound_on=off\ni FirstTime=1\nend\n";
   const char garbage[] = "\xde\xad\xbe\xef\0\x01 not settings\n";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"garbage", std::string(garbage, sizeof garbage - 1)},
       {"truncated", valid.substr(0, valid.size() - 6)},
+      {"over a megabyte", valid + std::string(1100000, 'x')},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
     Log::clear();
+    std::filesystem::remove_all(file.parent_path());
     std::filesystem::create_directories(file.parent_path());
     writeFile(file, bytes);
 
     auto store = open();
     EXPECT_FALSE(store->has("sound_on"));
     EXPECT_EQ(Log::countPrefix("Settings in " + file.string() + " are corrupt ("), 1);
-    EXPECT_EQ(readFile(file.string() + ".corrupt"), bytes);
+    const std::vector<std::string> copies = keptAside(file);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readFile(file.parent_path() / copies[0]), bytes);
     EXPECT_FALSE(std::filesystem::exists(file));
 
     store->setInt("FirstTime", 2);
     EXPECT_EQ(open()->getInt("FirstTime"), 2);
     EXPECT_EQ(Log::count(LogLevel::Error), 1);
-    std::filesystem::remove(file);
   }
 }
 
-TEST_F(SettingsFileTest, UnreadableFileIsKeptAside) {
-  // A folder where the file should be cannot be read as text (whoever runs the test).
-  std::filesystem::create_directories(file);
-  auto store = open();
-  EXPECT_EQ(Log::countPrefix("Settings in " + file.string() + " could not be read ("), 1);
-  EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".corrupt"));
+// One corrupt copy never replaces another: each has a name of its own, and the three newest
+// are kept.
+TEST_F(SettingsFileTest, TheThreeNewestCorruptCopiesAreKept) {
+  std::filesystem::create_directories(file.parent_path());
+  for (int i = 1; i <= 5; ++i) {
+    writeFile(file, "corrupt " + std::to_string(i));
+    open();
+  }
+  const std::vector<std::string> copies = keptAside(file);
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_EQ(readFile(file.parent_path() / copies[0]), "corrupt 3");
+  EXPECT_EQ(readFile(file.parent_path() / copies[2]), "corrupt 5");
+}
 
-  store->setString("sound_on", "on");
-  EXPECT_EQ(open()->getString("sound_on"), "on");
+// What cannot be read is not corrupt: it stays where it is, the store runs on defaults, nothing
+// blocks or grows; its first write replaces it when it can.
+TEST_F(SettingsFileTest, UnreadableFileIsLeftAloneAndDefaultsUsed) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    bool writable;  // whether a write can replace what is there
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f); },
+       false},
+      {"a FIFO nobody writes to",
+       [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, true},
+      {"a link to an endless device",
+       [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::clear();
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    c.make(file);
+    auto store = open();
+    EXPECT_EQ(Log::countPrefix("Settings in " + file.string() + " could not be read ("), 1);
+    EXPECT_TRUE(keptAside(file).empty());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+
+    store->setString("sound_on", "on");
+    EXPECT_EQ(store->getString("sound_on"), "on");
+    if (c.writable) {
+      EXPECT_EQ(open()->getString("sound_on"), "on");
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, CrlfLineEndsAreRead) {
+  std::filesystem::create_directories(file.parent_path());
+  writeFile(file, "nailsalon settings 1\r\ns sound_on=off\r\ni FirstTime=1\r\nend\r\n");
+  auto store = open();
+  EXPECT_EQ(store->getString("sound_on"), "off");
+  EXPECT_EQ(store->getInt("FirstTime"), 1);
+  EXPECT_EQ(Log::count(LogLevel::Error), 0);
+}
+
+// Temporaries of writes killed by earlier runs go at start-up; anything else stays.
+TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
+  std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path folder = file.parent_path();
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  // pid 0 is never a process of ours: no live writer.
+  for (const char* name : {".settings.txt.tmp-0-0", ".settings.txt.tmp-0-17", ".other.png.tmp-0-3",
+                           ".settings.txt.tmp-x-1", "settings.txt.tmp-0-2", "notes.txt"}) {
+    writeFile(folder / name, "partial");
+    std::filesystem::last_write_time(folder / name, old);
+  }
+  writeFile(folder / ".settings.txt.tmp-0-99", "written after this process started");
+  open();
+  EXPECT_EQ(listFolder(folder),
+            (std::vector<std::string>{".settings.txt.tmp-0-99", ".settings.txt.tmp-x-1",
+                                      "notes.txt", "settings.txt.tmp-0-2"}));
+  EXPECT_TRUE(Log::contains("Removed 3 unfinished settings files from " + folder.string()));
 }
 
 TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileIntact) {

@@ -185,12 +185,30 @@ TEST_F(SettingsStoreTest, UnusableTextIsKeptAsideAndReplacedByDefaults) {
   }
 }
 
-TEST_F(SettingsStoreTest, UnreadableStorageIsLoggedAndDefaultsUsed) {
-  auto storage = std::make_unique<MemorySettingsStorage>("nailsalon settings 1\ni a=1\nend\n");
-  storage->setReadFails(true);
-  SettingsStore store(std::move(storage));
-  EXPECT_FALSE(store.has("a"));
-  EXPECT_EQ(Log::countPrefix("Settings in memory could not be read ("), 1);
+// An unreadable text is left alone, not kept aside; it is read again before the first write,
+// and what that read gives stays under the changes made meanwhile.
+TEST_F(SettingsStoreTest, UnreadableStorageIsLeftAloneAndReadAgainBeforeTheFirstWrite) {
+  for (const bool readableLater : {true, false}) {
+    SCOPED_TRACE(readableLater ? "readable at the first write" : "still unreadable");
+    Log::clear();
+    auto storage =
+        std::make_unique<MemorySettingsStorage>("nailsalon settings 1\ni a=1\ni b=1\nend\n");
+    MemorySettingsStorage& stored = *storage;
+    stored.setReadFails(true);
+    SettingsStore store(std::move(storage));
+    EXPECT_FALSE(store.has("a"));
+    EXPECT_EQ(Log::countPrefix("Settings in memory could not be read ("), 1);
+    EXPECT_TRUE(stored.keptAside().empty());
+
+    stored.setReadFails(!readableLater);
+    store.setInt("b", 2);
+    EXPECT_EQ(store.getInt("a"), readableLater ? 1 : 0);
+    EXPECT_EQ(store.getInt("b"), 2);
+    const std::string expected = readableLater ? "nailsalon settings 1\ni a=1\ni b=2\nend\n"
+                                               : "nailsalon settings 1\ni b=2\nend\n";
+    EXPECT_EQ(stored.text().value_or(""), expected);
+    EXPECT_TRUE(stored.keptAside().empty());
+  }
 }
 
 TEST_F(SettingsStoreTest, FailedWriteKeepsValuesInMemoryAndTheOldText) {

@@ -14,19 +14,20 @@ FontFace::FontFace() : info_(std::make_unique<stbtt_fontinfo>()) {}
 FontFace::~FontFace() = default;
 
 bool FontFace::loadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  loaded_ = false;
+  // A regular file of a font's size only, checked before opening (a FIFO would block).
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(file, ec);
+  const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
+  if (!regular || ec || size > kMaxFontBytes) {
     Log::warning("Font file cannot be read; text is not drawn", file.string());
     return false;
   }
-  // Read at its own size: a font stays in memory for the whole run.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  std::vector<std::uint8_t> bytes;
-  if (!ec) {
-    bytes.resize(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-      bytes.clear();
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    Log::warning("Font file cannot be read; text is not drawn", file.string());
+    return false;
   }
   return loadBytes(std::move(bytes), file.string());
 }
@@ -34,18 +35,31 @@ bool FontFace::loadFile(const std::filesystem::path& file) {
 bool FontFace::loadBytes(std::vector<std::uint8_t> bytes, const std::string& name) {
   loaded_ = false;
   bytes_ = std::move(bytes);
-  const int offset = bytes_.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
-  if (offset < 0 || stbtt_InitFont(info_.get(), bytes_.data(), offset) == 0) {
-    Log::warning("Font file is not a usable TrueType font; text is not drawn", name);
+  const std::string problem = bytes_.size() > kMaxFontBytes
+                                  ? "it is too large"
+                                  : checkFontTables(bytes_.data(), bytes_.size(), outlines_);
+  if (!problem.empty() || stbtt_InitFont(info_.get(), bytes_.data(), 0) == 0) {
+    // The reason goes with the file name, so the message itself stays the same for every fault.
+    Log::warning(
+        "Font file is not a usable TrueType font; text is not drawn",
+        name + ": " + (problem.empty() ? std::string("refused by the rasteriser") : problem));
     bytes_.clear();
     return false;
   }
+  // Pair kerning comes from the checked "kern" table only: the rasteriser's reader of the GPOS
+  // table follows its offsets unchecked, so that table is left unread.
+  info_->gpos = 0;
+  if (!outlines_.kernUsable) info_->kern = 0;
   stbtt_GetFontVMetrics(info_.get(), &ascent_, &descent_, &lineGap_);
   glyphOf_.clear();
   advanceOf_.clear();
   kerningOf_.clear();
   loaded_ = true;
   return true;
+}
+
+bool FontFace::validGlyph(int glyph) const {
+  return loaded_ && glyph >= 0 && glyph < outlines_.numGlyphs;
 }
 
 float FontFace::scaleForEm(float pixels) const {
@@ -55,12 +69,16 @@ float FontFace::scaleForEm(float pixels) const {
 int FontFace::glyphIndex(char32_t codepoint) const {
   if (!loaded_) return 0;
   auto [it, added] = glyphOf_.try_emplace(codepoint, 0);
-  if (added) it->second = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+  if (added) {
+    // A character map may name glyphs the font does not have: those show as the missing glyph.
+    const int glyph = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    it->second = validGlyph(glyph) ? glyph : 0;
+  }
   return it->second;
 }
 
 float FontFace::advance(int glyph, float scale) const {
-  if (!loaded_) return 0;
+  if (!validGlyph(glyph)) return 0;
   auto [it, added] = advanceOf_.try_emplace(glyph, 0);
   if (added) {
     int lsb = 0;
@@ -70,7 +88,7 @@ float FontFace::advance(int glyph, float scale) const {
 }
 
 float FontFace::kerning(int left, int right, float scale) const {
-  if (!loaded_) return 0;
+  if (!validGlyph(left) || !validGlyph(right)) return 0;
   const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left)) << 32) |
                             static_cast<std::uint32_t>(right);
   auto [it, added] = kerningOf_.try_emplace(key, 0);
@@ -87,14 +105,17 @@ float FontFace::lineHeight(float scale) const {
 
 GlyphBitmap FontFace::rasterize(int glyph, float scale) const {
   GlyphBitmap out;
-  if (!loaded_ || scale <= 0) return out;
+  if (!validGlyph(glyph) || !(scale > 0) || !glyphOutlineSound(bytes_.data(), outlines_, glyph))
+    return out;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(info_.get(), glyph, scale, scale, &x0, &y0, &x1, &y1);
   out.width = x1 - x0;
   out.height = y1 - y0;
   out.xOffset = x0;
   out.yOffset = y0;
-  if (out.width <= 0 || out.height <= 0) {
+  // A damaged glyph box could ask for a huge bitmap; no real glyph comes near this size.
+  if (out.width <= 0 || out.height <= 0 || out.width > kMaxGlyphSide ||
+      out.height > kMaxGlyphSide) {
     out.width = out.height = 0;
     return out;
   }

@@ -1,14 +1,18 @@
 #pragma once
 // One TrueType font file, rasterised with stb_truetype. Sizes are em sizes in pixels (a 32 px
 // font has a 32 px em square). Glyph lookups, advances and kerning pairs are remembered in font
-// units, since text is laid out again every frame. A file that cannot be read or parsed is logged
-// and leaves the face unloaded; an unloaded face measures every glyph as empty.
+// units, since text is laid out again every frame. A file that cannot be read, is larger than
+// kMaxFontBytes or fails the bounds checks of font_check.h is logged and leaves the face
+// unloaded; an unloaded face measures every glyph as empty. Glyph numbers outside the font, and
+// glyphs whose outline fails its check, are drawn as nothing.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/backend/gles/font_check.h"
 
 struct stbtt_fontinfo;
 
@@ -22,6 +26,11 @@ struct GlyphBitmap {
 
 class FontFace {
  public:
+  // Font files are well under 2 MB; anything near this is not a font the game can use.
+  static constexpr std::size_t kMaxFontBytes = std::size_t{32} << 20;
+  // Widest or tallest glyph bitmap drawn, in pixels.
+  static constexpr int kMaxGlyphSide = 2048;
+
   FontFace();
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -40,8 +49,11 @@ class FontFace {
   GlyphBitmap rasterize(int glyph, float scale) const;
 
  private:
+  bool validGlyph(int glyph) const;
+
   std::vector<std::uint8_t> bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  FontOutlines outlines_;
   bool loaded_ = false;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
   mutable std::unordered_map<char32_t, int> glyphOf_;
