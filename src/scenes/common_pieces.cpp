@@ -6,6 +6,7 @@
 #include "shell/SettingPopup.h"
 #include "shell/UPixelPerfectCamera.h"
 #include "shell/UiControl.h"
+#include "shell/play_shape.h"
 #include "shell/sound_controller.h"
 
 namespace content {
@@ -128,7 +129,10 @@ BgSoundController& addBackgroundMusic(eng::Engine& engine) {
 
 eng::Camera& addFittedCamera(eng::Engine& engine, eng::Color background) {
   SceneKit kit(engine);
+  // Every scene of the game is laid out in a portrait play area, whatever the window's shape.
+  engine.setPlayAspectRange(play_shape::kNarrowest, play_shape::kWidest);
   eng::Camera& camera = kit.camera(5, background);
+  camera.windowFillOrder = kBackgroundSortingOrder;
   eng::GameObject& o = camera.gameObject();
   o.addComponent<UPixelPerfectCamera>();
   CameraPropertiesCheck& fit = o.addComponent<CameraPropertiesCheck>();

@@ -127,6 +127,18 @@ class Engine {
   std::vector<ParticleSystem*> particleSystems() const { return particles_; }
   int screenWidth() const { return backend_->screenWidth(); }
   int screenHeight() const { return backend_->screenHeight(); }
+  // The play area: the rectangle of the screen (pixels) that the game is laid out in. UI
+  // canvases scale to it and cameras are fitted to it; outside it only backgrounds and popup
+  // backdrops are drawn. It is the whole screen unless the game sets an aspect range.
+  Rect playArea() const {
+    return playAreaOf(screenWidth(), screenHeight(), narrowestPlayAspect_, widestPlayAspect_);
+  }
+  // The shapes (width / height) the game's art is drawn for; kept until set again.
+  void setPlayAspectRange(float narrowest, float widest);
+  // The largest rectangle of a width × height screen whose aspect lies in the range, centred,
+  // in whole pixels. A screen of such a shape is its own play area; a wider one gets bars at the
+  // sides, a taller one bars above and below.
+  static Rect playAreaOf(int width, int height, float narrowest, float widest);
   float screenDpi() const { return backend_->screenDpi(); }
 
   // Renders one camera into a picture of the given size (capture camera).
@@ -189,6 +201,7 @@ class Engine {
   float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   std::uint64_t frameCount_ = 0;
   bool quitRequested_ = false;
+  float narrowestPlayAspect_ = 0, widestPlayAspect_ = 0;  // 0: any shape
 };
 
 }  // namespace eng
