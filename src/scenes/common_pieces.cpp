@@ -17,6 +17,9 @@ namespace {
 constexpr int kPopupCanvasOrder = 100;
 constexpr const char* kPopupCanvas = "PopupCanvas";
 
+// The corner of a popup's header a close button takes: 12 units in, 64 wide.
+constexpr float kCloseCornerWidth = 90;
+
 // Settings row geometry (canvas units): the toggle's bar is centred at x 119.75 of the toggle so
 // that the knob covers its left end at the "on" position and its right end at the "off" one.
 constexpr float kRowWidth = 400;
@@ -189,8 +192,9 @@ Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& 
   if (!title.empty()) {
     // The panels' header band is the top 170 of 1160 picture pixels.
     const float headerCentre = size.y / 2 - size.y * (85.0f / 1160.0f);
+    // The title keeps clear of a close button in the header's right corner.
     eng::UIText& t = kit.text(*popup.frame, name + "Title", title, {0.5f, 0.5f}, {0, headerCentre},
-                              {size.x - 140, 60}, 38, theme::kWhite);
+                              {size.x - 2 * kCloseCornerWidth, 60}, 38, theme::kWhite);
     t.bold = true;
   }
   popup.root->setActive(false);

@@ -27,6 +27,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+  // A new logical size (as the player's resizing would; the next event poll reports it).
+  void setSize(int w, int h) const { SDL_SetWindowSize(window_, w, h); }
   void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
   void makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
   void swap() const { SDL_GL_SwapWindow(window_); }
