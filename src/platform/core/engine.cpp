@@ -55,6 +55,28 @@ Rect Engine::playAreaOf(int width, int height, float narrowest, float widest) {
   return Rect{std::floor((w - areaW) / 2), std::floor((h - areaH) / 2), areaW, areaH};
 }
 
+// A new screen size (the phone turned, the window resized) lifts every finger and the mouse
+// where they were: the same pixel now lies over another place of the game, and a drag carried on
+// from it would jump (a brush would paint a line across the nail). The player presses again.
+void Engine::liftTouchesOnResize() {
+  const int w = screenWidth(), h = screenHeight();
+  const bool changed = (w != lastScreenWidth_ || h != lastScreenHeight_) && lastScreenWidth_ > 0;
+  lastScreenWidth_ = w;
+  lastScreenHeight_ = h;
+  if (!changed) return;
+  for (const Touch& t : input_.touches()) {
+    RawInputEvent up;
+    up.type = RawInputEvent::Type::FingerUp;
+    up.fingerId = t.fingerId;
+    up.position = t.position;
+    input_.push(up);
+  }
+  RawInputEvent mouseUp;
+  mouseUp.type = RawInputEvent::Type::MouseUp;
+  mouseUp.position = input_.pointerPosition();
+  input_.push(mouseUp);
+}
+
 // ---- scenes
 
 void Engine::registerScene(int number, SceneBuilder builder) {
@@ -320,6 +342,7 @@ void Engine::step(float dt) {
   runStarts();
   phase(0);
   backend_->pollEvents(*this, input_);
+  liftTouchesOnResize();
   input_.poll();
   phase(1);
   ui_.step();

@@ -3,7 +3,8 @@
 //
 // The frame, in this order (step(dt)):
 //   0. start handlers of components that became active since the last frame, in creation order
-//   1. input is polled (backend events and scripted events)
+//   1. input is polled (backend events and scripted events); when the screen's size changed,
+//      every finger and the mouse are lifted where they were
 //   2. UI: button presses and clicks; a press outside every UI element clears the selection
 //   3. world pointer: the topmost enabled 2D collider under a new press gets onPointerDown; the
 //      object that got the down gets onPointerUp when that press ends, wherever it ends; a press
@@ -158,6 +159,7 @@ class Engine {
  private:
   void phase(int n);
   void runStarts();
+  void liftTouchesOnResize();
   void worldPointer();
   void everyFrame();
   void flushDestroyed();
@@ -202,6 +204,7 @@ class Engine {
   std::uint64_t frameCount_ = 0;
   bool quitRequested_ = false;
   float narrowestPlayAspect_ = 0, widestPlayAspect_ = 0;  // 0: any shape
+  int lastScreenWidth_ = 0, lastScreenHeight_ = 0;
 };
 
 }  // namespace eng
