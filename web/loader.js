@@ -130,8 +130,26 @@
       if (!ready) return null;
       var r = JSON.parse(call('salon_test_rect', 'string', ['string'], [name]));
       if (!r) return null;
-      var box = document.getElementById('canvas').getBoundingClientRect();
-      return {x: box.left + r.x, y: box.top + r.y, width: r.width, height: r.height};
+      return onPage(r);
+    },
+    // What the player can tell of the first active object with this name: {shown, interactable,
+    // visible, rect} (visible: wholly inside what the screen shows; rect as rect() or null).
+    object: function (name) {
+      if (!ready) return {shown: false, interactable: false, visible: false, rect: null};
+      var o = JSON.parse(call('salon_test_object', 'string', ['string'], [name]));
+      o.rect = o.rect ? onPage(o.rect) : null;
+      return o;
+    },
+    // The salon level's stage (0 start-up .. 7 finished); null until the game runs.
+    stage: function () {
+      if (!ready) return null;
+      var v = call('salon_test_value', 'number', ['string'], ['stage']);
+      return isNaN(v) ? null : v;
     }
   };
+  // A rectangle from the canvas's top-left corner, in CSS pixels of the page.
+  function onPage(r) {
+    var box = document.getElementById('canvas').getBoundingClientRect();
+    return {x: box.left + r.x, y: box.top + r.y, width: r.width, height: r.height};
+  }
 })();

@@ -6,6 +6,7 @@
 #include "shell/SettingPopup.h"
 #include "shell/UPixelPerfectCamera.h"
 #include "shell/UiControl.h"
+#include "shell/play_shape.h"
 #include "shell/sound_controller.h"
 
 namespace content {
@@ -15,6 +16,9 @@ namespace {
 // Popups draw on a canvas of their own above the scene's UI.
 constexpr int kPopupCanvasOrder = 100;
 constexpr const char* kPopupCanvas = "PopupCanvas";
+
+// The corner of a popup's header a close button takes: 12 units in, 64 wide.
+constexpr float kCloseCornerWidth = 90;
 
 // Settings row geometry (canvas units): the toggle's bar is centred at x 119.75 of the toggle so
 // that the knob covers its left end at the "on" position and its right end at the "off" one.
@@ -128,7 +132,10 @@ BgSoundController& addBackgroundMusic(eng::Engine& engine) {
 
 eng::Camera& addFittedCamera(eng::Engine& engine, eng::Color background) {
   SceneKit kit(engine);
+  // Every scene of the game is laid out in a portrait play area, whatever the window's shape.
+  engine.setPlayAspectRange(play_shape::kNarrowest, play_shape::kWidest);
   eng::Camera& camera = kit.camera(5, background);
+  camera.windowFillOrder = kBackgroundSortingOrder;
   eng::GameObject& o = camera.gameObject();
   o.addComponent<UPixelPerfectCamera>();
   CameraPropertiesCheck& fit = o.addComponent<CameraPropertiesCheck>();
@@ -185,8 +192,9 @@ Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& 
   if (!title.empty()) {
     // The panels' header band is the top 170 of 1160 picture pixels.
     const float headerCentre = size.y / 2 - size.y * (85.0f / 1160.0f);
+    // The title keeps clear of a close button in the header's right corner.
     eng::UIText& t = kit.text(*popup.frame, name + "Title", title, {0.5f, 0.5f}, {0, headerCentre},
-                              {size.x - 140, 60}, 38, theme::kWhite);
+                              {size.x - 2 * kCloseCornerWidth, 60}, 38, theme::kWhite);
     t.bold = true;
   }
   popup.root->setActive(false);

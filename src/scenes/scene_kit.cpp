@@ -13,6 +13,10 @@ eng::GameObject& uiObject(eng::Engine& e, eng::GameObject& parent, std::string n
 }
 }  // namespace
 
+bool SceneKit::coversEveryPlayArea(eng::Vec2 size) {
+  return size.x >= kCanvasWidth && size.y >= kTallestCanvas;
+}
+
 eng::Camera& SceneKit::camera(float orthographicSize, eng::Color background) {
   eng::GameObject& o = e_.createObject("Main Camera");
   o.transform().setPosition({0, 0, -10});
@@ -34,10 +38,24 @@ eng::SpriteRenderer& SceneKit::sprite(std::string name, std::string_view art, en
 
 eng::SpriteRenderer& SceneKit::background(std::string_view art, int sortingOrder) {
   constexpr float kBackgroundPixelsPerUnit = 50;
+  // Copies on each side reach 2.5 picture widths from the centre (27 units): the view of a 21:9
+  // window around a 9:16 play area is 42 units wide.
+  constexpr int kCopiesEachSide = 2;
   eng::GameObject& o = e_.createObject("Background");
   eng::SpriteRenderer& s = o.addComponent<eng::SpriteRenderer>();
   s.sprite = Assets::get().sprite(art, {0.5f, 0.5f}, kBackgroundPixelsPerUnit);
   s.sortingOrder = sortingOrder;
+  const float width = s.sprite.valid() ? s.sprite.worldSize().x : 0;
+  for (int k = -kCopiesEachSide; k <= kCopiesEachSide && width > 0; ++k) {
+    if (k == 0) continue;
+    // Every other copy is mirrored, so each edge meets its own mirror image.
+    eng::GameObject& copy = e_.createObject("BackgroundSide", &o);
+    copy.transform().setLocalPosition({static_cast<float>(k) * width, 0, 0});
+    eng::SpriteRenderer& side = copy.addComponent<eng::SpriteRenderer>();
+    side.sprite = s.sprite;
+    side.sortingOrder = sortingOrder;
+    side.flipX = k % 2 != 0;
+  }
   return s;
 }
 
@@ -57,6 +75,7 @@ eng::UIImage& SceneKit::image(eng::GameObject& parent, std::string name, std::st
   eng::UIImage& img = o.addComponent<eng::UIImage>();
   img.anchor = anchor;
   img.size = size;
+  img.coversWindow = coversEveryPlayArea(size);
   if (!art.empty()) img.sprite = Assets::get().sprite(art);
   return img;
 }

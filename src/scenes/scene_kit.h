@@ -11,6 +11,10 @@
 
 namespace content {
 
+// Backgrounds draw at this sorting order; the fitted main camera lets renderers at or below it
+// cover the whole window (the rest stays inside the play area).
+inline constexpr int kBackgroundSortingOrder = -10;
+
 class SceneKit {
  public:
   explicit SceneKit(eng::Engine& engine) : e_(engine) {}
@@ -24,14 +28,21 @@ class SceneKit {
                               eng::Vec2 pivot = {0.5f, 0.5f});
 
   // The scene's background picture ("backgrounds/..."): 50 pixels per unit, centred at the
-  // origin behind everything.
-  eng::SpriteRenderer& background(std::string_view art, int sortingOrder = -10);
+  // origin behind everything. Mirrored copies continue it to the left and right, so a window
+  // wider than the play area (tablet, landscape) is covered to its edges without a seam.
+  eng::SpriteRenderer& background(std::string_view art, int sortingOrder = kBackgroundSortingOrder);
 
   // A screen-space canvas (540 units wide) and the scene's event system.
   eng::GameObject& canvas(std::string name = "Canvas", int sortingOrder = 0);
   eng::EventSystem& eventSystem();
 
-  // UI pieces, placed at `anchor` of the parent plus `offset` (canvas units).
+  // The canvases' width, and their height in the tallest play area (9:21).
+  static constexpr float kCanvasWidth = 540;
+  static constexpr float kTallestCanvas = 1260;
+  // UI pieces, placed at `anchor` of the parent plus `offset` (canvas units). An image or panel
+  // at least as large as the tallest canvas (a popup's backdrop, a flash) is meant to cover the
+  // screen: it covers the whole window, beside and above the play area too.
+  static bool coversEveryPlayArea(eng::Vec2 size);
   eng::UIImage& image(eng::GameObject& parent, std::string name, std::string_view art,
                       eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size);
   eng::UIImage& panel(eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 anchor,

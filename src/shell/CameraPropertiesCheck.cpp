@@ -1,5 +1,6 @@
 #include "shell/CameraPropertiesCheck.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -16,14 +17,25 @@ void CameraPropertiesCheck::onStart() {
   }
   eng::SettingsStore& settings = *engine().services().settings;
   const float stored = settings.getFloat(kSizeKey);
-  if (stored != 0) {
+  const eng::Rect area = mainCam->playArea();
+  if (stored != 0 && !usableSize(stored)) {
+    // A damaged or hand-edited store: fitted and stored again as if it were absent.
+    eng::Log::warning(kUnusableStoredSize, gameObject().name());
+  } else if (stored != 0) {
     // Computed once per installation: a new screen or a rotation does not search again.
     cameraSize = stored;
     mainCam->orthographicSize = stored;
     eng::Log::info("Getting Player Pref", gameObject().name());
+    if (area.h > 0 && showsPlainlyWrongView(2 * stored * area.w / area.h)) {
+      // A size fitted for another shape (a store from a landscape screen, or from a short phone
+      // now used on a tall one) would cut the world off at the sides or shrink it to a strip:
+      // this run fits the camera to its own play area; the store keeps the installation's size.
+      eng::Log::info(kStoredSizeMisfits, gameObject().name());
+      if (search(measureWidth())) cameraSize = mainCam->orthographicSize;
+    }
     return;
   }
-  if (engine().screenWidth() <= 0 || engine().screenHeight() <= 0) {
+  if (area.w <= 0 || area.h <= 0) {
     eng::Log::error("Camera fitting needs a screen with a size", gameObject().name());
     return;
   }
@@ -36,10 +48,19 @@ void CameraPropertiesCheck::onStart() {
   mainCam->orthographicSize = cameraSize;
 }
 
+bool CameraPropertiesCheck::usableSize(float size) {
+  return std::isfinite(size) && size >= kSmallestSize && size <= kLargestSize;
+}
+
+bool CameraPropertiesCheck::showsPlainlyWrongView(float viewWidth) {
+  return viewWidth < kNarrowestKeptView || viewWidth > kWidestKeptView;
+}
+
+// The markers go to the bottom corners of the play area: the fitted width is the play area's.
 float CameraPropertiesCheck::measureWidth() {
-  const eng::Vec3 left = mainCam->screenToWorldPoint({0, 0, kMarkerDepth});
-  const eng::Vec3 right =
-      mainCam->screenToWorldPoint({static_cast<float>(engine().screenWidth()), 0, kMarkerDepth});
+  const eng::Rect area = mainCam->playArea();
+  const eng::Vec3 left = mainCam->screenToWorldPoint({area.x, area.y, kMarkerDepth});
+  const eng::Vec3 right = mainCam->screenToWorldPoint({area.x + area.w, area.y, kMarkerDepth});
   if (leftSide != nullptr) leftSide->transform().setPosition(left);
   if (rightSide != nullptr) rightSide->transform().setPosition(right);
   return (right - left).length();

@@ -10,5 +10,6 @@ void UPixelPerfectCamera::onCreate() {
     eng::Log::error("Pixel-per-unit camera needs pixelsToUnits above 0", gameObject().name());
     return;
   }
-  camera->orthographicSize = static_cast<float>(engine().screenHeight()) / pixelsToUnits * 0.5f;
+  // The camera's size is measured in its play area (the whole screen on a phone).
+  camera->orthographicSize = camera->playArea().h / pixelsToUnits * 0.5f;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend_sdl/sdl_fixture.h"
 
 namespace salon_test {
@@ -119,6 +121,21 @@ TEST_F(InputTest, EscapeIsBackAndSpaceIsSpaceWithoutRepeats) {
   EXPECT_FALSE(input().keyDown(eng::Key::Back));
 }
 
+TEST_F(InputTest, F11SwitchesFullScreenOnAndOff) {
+  eng::sdl::SdlWindow& window = *sharedWindow();
+  ASSERT_FALSE(window.fullscreen());
+  pushKey(SDLK_F11);
+  step();
+  EXPECT_TRUE(window.fullscreen());
+  EXPECT_FALSE(input().keyDown(eng::Key::Back));
+  pushKey(SDLK_F11, true);  // held down: no second switch
+  step();
+  EXPECT_TRUE(window.fullscreen());
+  pushKey(SDLK_F11);
+  step();
+  EXPECT_FALSE(window.fullscreen());
+}
+
 TEST_F(InputTest, ClosingTheWindowRequestsQuit) {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -155,6 +172,28 @@ TEST_F(InputTest, MinimisedOrHiddenWindowSuspendsTheGameAndHoldsItsSounds) {
 
 namespace salon_test {
 namespace {
+
+// A window without a size: the largest 9:16 portrait window inside the display's usable area.
+TEST(WindowFitTest, TheLargestPortraitWindowThatFitsTheUsableDisplay) {
+  struct Case {
+    int usableW, usableH, w, h;
+  };
+  const Case cases[] = {
+      {1920, 1040, 585, 1040},  // a landscape desktop below its task bar
+      {1366, 728, 409, 728},    // a small laptop: smaller than the old 540 x 960, never cut off
+      {3840, 2120, 1192, 2120},
+      {1080, 1880, 1057, 1880},  // a portrait monitor
+      {400, 2000, 400, 711},     // narrower than 9:16: the width decides
+      {0, -5, 1, 1},             // a display that reports nothing usable
+  };
+  for (const Case& c : cases) {
+    const eng::sdl::WindowSize s = eng::sdl::SdlWindow::fitToDisplay(c.usableW, c.usableH);
+    EXPECT_EQ(s.width, c.w) << c.usableW << "x" << c.usableH;
+    EXPECT_EQ(s.height, c.h) << c.usableW << "x" << c.usableH;
+    EXPECT_LE(s.width, std::max(1, c.usableW));
+    EXPECT_LE(s.height, std::max(1, c.usableH));
+  }
+}
 
 TEST(EventTranslatorTest, HighDpiWindowPointsBecomeDrawablePixels) {
   eng::sdl::EventTranslator events;

@@ -57,8 +57,9 @@ void GameWindow::TearDown() {
 void GameWindow::launch(int scene) {
   input_.reset();
   engine_.reset();
-  std::shared_ptr<eng::sdl::SdlWindow> window = sdl_test::sharedWindow(kWindowWidth, kWindowHeight);
+  std::shared_ptr<eng::sdl::SdlWindow> window = sdl_test::sharedWindow(windowWidth, windowHeight);
   ASSERT_TRUE(window) << "no off-screen GLES 3 window";
+  window->setSize(windowWidth, windowHeight);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine_ = std::make_unique<eng::Engine>(
       std::make_unique<DrawOnDemand>(std::make_unique<eng::sdl::SdlBackend>(window)),

@@ -27,6 +27,11 @@ constexpr int kWindowHeight = 1170;
 
 class GameWindow : public ::testing::Test {
  protected:
+  // The window's size; a fixture may choose another before SetUp (the binary's one window is
+  // resized to it).
+  int windowWidth = kWindowWidth;
+  int windowHeight = kWindowHeight;
+
   void SetUp() override;
   void TearDown() override;
 

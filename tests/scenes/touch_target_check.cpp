@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/play_shape.h"
+
 namespace touch_test {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 constexpr float kTopInset = 0.055f;
 constexpr float kBottomInset = 0.04f;
 constexpr float kSideInset = 0.025f;
-constexpr float kMinTarget = 0.09f;  // of the screen width
+constexpr float kMinTarget = 0.09f;  // of the play area's width
 
 // The narrowest extent of a convex outline: the least, over its edges, of the farthest corner
 // from that edge's line.
@@ -56,11 +58,20 @@ std::vector<eng::Vec2> onScreen(const eng::Camera& camera, const eng::Collider2D
   return out;
 }
 
+eng::Rect playArea(int width, int height) {
+  return eng::Engine::playAreaOf(width, height, play_shape::kNarrowest, play_shape::kWidest);
+}
+
+eng::Rect safeArea(int width, int height) {
+  const eng::Rect a = playArea(width, height);
+  return {a.x + a.w * kSideInset, a.y + a.h * kBottomInset, a.w * (1 - 2 * kSideInset),
+          a.h * (1 - kTopInset - kBottomInset)};
+}
+
 void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int height,
                               const std::string& where) {
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const eng::Rect safe{w * kSideInset, h * kBottomInset, w * (1 - 2 * kSideInset),
-                       h * (1 - kTopInset - kBottomInset)};
+  const eng::Rect safe = safeArea(width, height);
+  const float w = playArea(width, height).w;
   for (const Target& t : targets) {
     const std::string what = where + " " + t.name;
     EXPECT_GE(narrowestWidth(t.outline), kMinTarget * w) << what;

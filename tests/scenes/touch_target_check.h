@@ -1,7 +1,8 @@
 #pragma once
-// What every tappable thing of a scene must be, on phones of two shapes: big enough for a finger
-// (48 dp: 9 % of the screen's width) and inside the safe area (clear of the notch and status bar
-// at the top, the home indicator at the bottom and the rounded corners at the sides).
+// What every tappable thing of a scene must be, in a window of any shape: big enough for a finger
+// (48 dp: 9 % of the play area's width) and inside the safe area of the play area (clear of the
+// notch and status bar at the top, the home indicator at the bottom and the rounded corners at
+// the sides, where a phone has them). The play area is the game's portrait one (play_shape.h).
 
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ std::vector<Target> buttonTargets(eng::Engine& engine);
 // A world collider's outline on screen, moved by `shift` (world units).
 std::vector<eng::Vec2> onScreen(const eng::Camera& camera, const eng::Collider2D& collider,
                                 eng::Vec2 shift = {});
+// The game's play area of a width x height screen, and its safe area (screen pixels).
+eng::Rect playArea(int width, int height);
+eng::Rect safeArea(int width, int height);
 // Expects each target to be finger-sized and inside the safe area of a width x height screen;
 // failures name `where` and the target.
 void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int height,

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "shell/CameraPropertiesCheck.h"
 #include "shell/UPixelPerfectCamera.h"
+#include "shell/play_shape.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -19,11 +24,15 @@ struct FittedScene {
 };
 
 // Registers scene 0: a main camera of `startSize` with the fitting component and its markers,
-// and optionally the pixel-per-unit component on the same camera.
-FittedScene* registerFitting(Game& game, float startSize, bool pixelPerUnit = false) {
+// and optionally the pixel-per-unit component on the same camera. `portrait`: the scene lays out
+// in the game's portrait play area, as every scene of the game does; otherwise the whole screen
+// is the play area.
+FittedScene* registerFitting(Game& game, float startSize, bool pixelPerUnit = false,
+                             bool portrait = true) {
   static FittedScene scene;
   scene = {};
-  game.engine().registerScene(0, [startSize, pixelPerUnit](eng::Engine& en) {
+  game.engine().registerScene(0, [startSize, pixelPerUnit, portrait](eng::Engine& en) {
+    if (portrait) en.setPlayAspectRange(play_shape::kNarrowest, play_shape::kWidest);
     auto& camObject = en.createObject("Main Camera");
     scene.camera = &camObject.addComponent<eng::Camera>();
     scene.camera->orthographicSize = startSize;
@@ -49,15 +58,20 @@ TEST(DisplayFitting, SearchFindsTheSizeForA1024UnitWideViewAndStoresIt) {
   struct Case {
     int width, height;
     float startSize, expected;
+    bool portrait = true;
   };
   const Case cases[] = {
-      {1080, 1920, 5, 9.10f},   // growing
-      {1080, 1920, 10, 9.11f},  // shrinking
-      {1920, 1080, 5, 2.89f},   // landscape
+      {1080, 1920, 5, 9.10f},         // growing
+      {1080, 1920, 10, 9.11f},        // shrinking
+      {1920, 1080, 5, 2.89f, false},  // landscape, the whole screen measured
+      {1920, 1080, 5, 9.09f},         // landscape around a 608 x 1080 play area
+      {1080, 2520, 5, 11.94f},        // 9:21
+      {1080, 3000, 5, 11.94f},        // taller than 9:21: a 9:21 play area
+      {2732, 2048, 5, 9.10f},         // a 4:3 tablet turned: a 9:16 play area
   };
   for (const Case& c : cases) {
     Game game(c.width, c.height);
-    FittedScene* s = registerFitting(game, c.startSize);
+    FittedScene* s = registerFitting(game, c.startSize, false, c.portrait);
     startScene(game);
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " from " +
                              std::to_string(c.startSize);
@@ -65,8 +79,10 @@ TEST(DisplayFitting, SearchFindsTheSizeForA1024UnitWideViewAndStoresIt) {
     EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, s->camera->orthographicSize) << what;
     EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Setting Player Pref")) << what;
     EXPECT_FALSE(eng::Log::contains("Getting Player Pref")) << what;
-    // The markers stay at the bottom corners of the last view measured, 10.24 units apart.
-    const eng::Vec3 corner = s->camera->screenToWorldPoint({0, 0, 10});
+    // The markers stay at the bottom corners of the play area of the last view measured, 10.24
+    // units apart.
+    const eng::Rect area = game.engine().playArea();
+    const eng::Vec3 corner = s->camera->screenToWorldPoint({area.x, area.y, 10});
     const eng::Vec3 l = s->left->transform().position(), r = s->right->transform().position();
     EXPECT_NEAR(l.x, corner.x, 0.02f) << what;
     EXPECT_NEAR(l.y, corner.y, 0.02f) << what;
@@ -86,16 +102,72 @@ TEST(DisplayFitting, LaterLaunchesApplyTheStoredSizeWithoutSearchingOnAnyScreen)
   startScene(game);
   const float fitted = CameraPropertiesCheck::cameraSize;
 
-  game.launch(1920, 1080);  // another device restored the store, or the screen turned
-  CameraPropertiesCheck::cameraSize = 0;
-  eng::Log::clear();
-  FittedScene* s = registerFitting(game, 7);
+  // Another device restored the store, or the screen turned: the play area keeps its shape.
+  for (const auto& [w, h] : {std::pair{1920, 1080}, {1440, 2560}, {2048, 2732}}) {
+    game.launch(w, h);
+    CameraPropertiesCheck::cameraSize = 0;
+    eng::Log::clear();
+    FittedScene* s = registerFitting(game, 7);
+    startScene(game);
+    const std::string what = std::to_string(w) + "x" + std::to_string(h);
+    EXPECT_FLOAT_EQ(s->camera->orthographicSize, fitted) << what;
+    EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, fitted) << what;
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Getting Player Pref")) << what;
+    EXPECT_FALSE(eng::Log::contains("Setting Player Pref")) << what;
+    EXPECT_FLOAT_EQ(s->left->transform().position().x, -99.0f) << what;  // markers untouched
+  }
+}
+
+// A stored size that would cut the world's targets off the sides, or shrink the world to a strip,
+// in this play area is replaced by a fit for this run; the store keeps the installation's size.
+TEST(DisplayFitting, AStoredSizeThatShowsAPlainlyWrongViewHereIsFittedAgainForTheRun) {
+  struct Case {
+    const char* what;
+    float stored;
+    int width, height;
+    float expected;
+  };
+  const Case cases[] = {
+      {"a 9:16 fit on a 9:21 phone (7.8 units across)", 9.10f, 1080, 2520, 11.94f},
+      {"a landscape fit of the whole screen, on a phone", 2.89f, 1080, 1920, 9.10f},
+      {"a size from far away (the world a strip)", 40, 1080, 1920, 9.10f},
+  };
+  for (const Case& c : cases) {
+    Game game(c.width, c.height);
+    game.settings().setFloat("CameraSize", c.stored);
+    eng::Log::clear();
+    FittedScene* s = registerFitting(game, 5);
+    startScene(game);
+    EXPECT_NEAR(s->camera->orthographicSize, c.expected, 0.02f) << c.what;
+    EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, s->camera->orthographicSize) << c.what;
+    EXPECT_TRUE(eng::Log::contains(CameraPropertiesCheck::kStoredSizeMisfits)) << c.what;
+    EXPECT_FLOAT_EQ(game.settings().getFloat("CameraSize"), c.stored) << c.what;
+  }
+  // A 9:21 fit on a 9:16 phone shows 13.4 units: smaller, but whole; kept as stored.
+  Game game(1080, 1920);
+  game.settings().setFloat("CameraSize", 11.94f);
+  FittedScene* s = registerFitting(game, 5);
   startScene(game);
-  EXPECT_FLOAT_EQ(s->camera->orthographicSize, fitted);
-  EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, fitted);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Getting Player Pref"));
-  EXPECT_FALSE(eng::Log::contains("Setting Player Pref"));
-  EXPECT_FLOAT_EQ(s->left->transform().position().x, -99.0f);  // markers untouched
+  EXPECT_FLOAT_EQ(s->camera->orthographicSize, 11.94f);
+}
+
+TEST(DisplayFitting, AStoredValueThatIsNoCameraSizeCountsAsAbsent) {
+  const float values[] = {std::nanf(""), INFINITY, -INFINITY, -3, 1e38f, 1e-30f};
+  for (float value : values) {
+    Game game;
+    game.settings().setFloat("CameraSize", value);
+    eng::Log::clear();
+    FittedScene* s = registerFitting(game, 5);
+    startScene(game);
+    const std::string what = "stored " + std::to_string(value);
+    EXPECT_NEAR(s->camera->orthographicSize, 9.10f, 0.004f) << what;
+    EXPECT_FLOAT_EQ(game.settings().getFloat("CameraSize"), s->camera->orthographicSize) << what;
+    EXPECT_TRUE(
+        eng::Log::contains(eng::LogLevel::Warning, CameraPropertiesCheck::kUnusableStoredSize))
+        << what;
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Setting Player Pref")) << what;
+    EXPECT_FALSE(eng::Log::contains("Getting Player Pref")) << what;
+  }
 }
 
 TEST(DisplayFitting, AViewBetween1014And1024WideGrowsByOneStep) {

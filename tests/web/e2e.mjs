@@ -5,7 +5,8 @@
 //      rectangles, audio unlocked by the first touch, photo downloads, settings across a reload,
 //      back gesture, quit, hidden page, WebGL context loss, resize, offline start;
 //   3. the game on its own page: the first frame's time, then the road of the autoplay by
-//      touches and drags, its two photos downloaded, and the settings across a reload.
+//      touches and drags, the phone turned to landscape mid-hand and back, its two photos
+//      downloaded, and the settings across a reload.
 // No console error or page error may appear on either page.
 //
 //   node e2e.mjs --site DIR --fixture DIR [--only backend|game]

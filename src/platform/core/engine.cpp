@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/backend/null/null_backend.h"
 #include "platform/core/log.h"
@@ -28,6 +29,52 @@ Engine::Engine(std::unique_ptr<Backend> backend, ServiceSet services)
 Engine::~Engine() {
   // Tear everything down with the handlers a scene change would run.
   teardown(false);
+}
+
+// ---- the screen
+
+void Engine::setPlayAspectRange(float narrowest, float widest) {
+  const bool usable = narrowest > 0 && widest >= narrowest && std::isfinite(widest);
+  if (!usable) {
+    Log::error("Play area aspect range is not usable; the whole screen is the play area");
+    narrowest = widest = 0;
+  }
+  narrowestPlayAspect_ = narrowest;
+  widestPlayAspect_ = widest;
+}
+
+Rect Engine::playAreaOf(int width, int height, float narrowest, float widest) {
+  if (width <= 0 || height <= 0) return Rect{};
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  float areaW = w, areaH = h;
+  if (widest > 0 && w > h * widest) {
+    areaW = std::clamp(std::round(h * widest), 1.0f, w);
+  } else if (narrowest > 0 && w < h * narrowest) {
+    areaH = std::clamp(std::round(w / narrowest), 1.0f, h);
+  }
+  return Rect{std::floor((w - areaW) / 2), std::floor((h - areaH) / 2), areaW, areaH};
+}
+
+// A new screen size (the phone turned, the window resized) lifts every finger and the mouse
+// where they were: the same pixel now lies over another place of the game, and a drag carried on
+// from it would jump (a brush would paint a line across the nail). The player presses again.
+void Engine::liftTouchesOnResize() {
+  const int w = screenWidth(), h = screenHeight();
+  const bool changed = (w != lastScreenWidth_ || h != lastScreenHeight_) && lastScreenWidth_ > 0;
+  lastScreenWidth_ = w;
+  lastScreenHeight_ = h;
+  if (!changed) return;
+  for (const Touch& t : input_.touches()) {
+    RawInputEvent up;
+    up.type = RawInputEvent::Type::FingerUp;
+    up.fingerId = t.fingerId;
+    up.position = t.position;
+    input_.push(up);
+  }
+  RawInputEvent mouseUp;
+  mouseUp.type = RawInputEvent::Type::MouseUp;
+  mouseUp.position = input_.pointerPosition();
+  input_.push(mouseUp);
 }
 
 // ---- scenes
@@ -295,6 +342,7 @@ void Engine::step(float dt) {
   runStarts();
   phase(0);
   backend_->pollEvents(*this, input_);
+  liftTouchesOnResize();
   input_.poll();
   phase(1);
   ui_.step();

@@ -3,7 +3,8 @@
 //
 // The frame, in this order (step(dt)):
 //   0. start handlers of components that became active since the last frame, in creation order
-//   1. input is polled (backend events and scripted events)
+//   1. input is polled (backend events and scripted events); when the screen's size changed,
+//      every finger and the mouse are lifted where they were
 //   2. UI: button presses and clicks; a press outside every UI element clears the selection
 //   3. world pointer: the topmost enabled 2D collider under a new press gets onPointerDown; the
 //      object that got the down gets onPointerUp when that press ends, wherever it ends; a press
@@ -127,6 +128,18 @@ class Engine {
   std::vector<ParticleSystem*> particleSystems() const { return particles_; }
   int screenWidth() const { return backend_->screenWidth(); }
   int screenHeight() const { return backend_->screenHeight(); }
+  // The play area: the rectangle of the screen (pixels) that the game is laid out in. UI
+  // canvases scale to it and cameras are fitted to it; outside it only backgrounds and popup
+  // backdrops are drawn. It is the whole screen unless the game sets an aspect range.
+  Rect playArea() const {
+    return playAreaOf(screenWidth(), screenHeight(), narrowestPlayAspect_, widestPlayAspect_);
+  }
+  // The shapes (width / height) the game's art is drawn for; kept until set again.
+  void setPlayAspectRange(float narrowest, float widest);
+  // The largest rectangle of a width × height screen whose aspect lies in the range, centred,
+  // in whole pixels. A screen of such a shape is its own play area; a wider one gets bars at the
+  // sides, a taller one bars above and below.
+  static Rect playAreaOf(int width, int height, float narrowest, float widest);
   float screenDpi() const { return backend_->screenDpi(); }
 
   // Renders one camera into a picture of the given size (capture camera).
@@ -146,6 +159,7 @@ class Engine {
  private:
   void phase(int n);
   void runStarts();
+  void liftTouchesOnResize();
   void worldPointer();
   void everyFrame();
   void flushDestroyed();
@@ -189,6 +203,8 @@ class Engine {
   float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   std::uint64_t frameCount_ = 0;
   bool quitRequested_ = false;
+  float narrowestPlayAspect_ = 0, widestPlayAspect_ = 0;  // 0: any shape
+  int lastScreenWidth_ = 0, lastScreenHeight_ = 0;
 };
 
 }  // namespace eng

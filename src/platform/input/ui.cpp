@@ -10,14 +10,26 @@ namespace eng {
 // ---- layout
 
 float UICanvas::scaleFactor() const {
-  const float w = static_cast<float>(engine().screenWidth());
-  return referenceWidth > 0 ? w / referenceWidth : 1.0f;
+  const float w = engine().playArea().w;
+  return referenceWidth > 0 && w > 0 ? w / referenceWidth : 1.0f;
 }
 
 Rect UICanvas::canvasRect() const {
   const float s = scaleFactor();
-  return Rect{0, 0, static_cast<float>(engine().screenWidth()) / s,
+  const Rect area = engine().playArea();
+  return Rect{0, 0, area.w / s, area.h / s};
+}
+
+Rect UICanvas::windowRect() const {
+  const float s = scaleFactor();
+  const Rect area = engine().playArea();
+  return Rect{-area.x / s, -area.y / s, static_cast<float>(engine().screenWidth()) / s,
               static_cast<float>(engine().screenHeight()) / s};
+}
+
+Vec2 UICanvas::origin() const {
+  const Rect area = engine().playArea();
+  return {area.x, area.y};
 }
 
 UICanvas* UIElement::canvas() const {
@@ -28,6 +40,9 @@ UICanvas* UIElement::canvas() const {
 }
 
 Rect UIElement::rectInCanvas() const {
+  if (coversWindow) {
+    if (UICanvas* c = canvas()) return c->windowRect();
+  }
   // The parent rectangle: the nearest UIElement above, else the canvas.
   Rect parentRect;
   bool found = false;
@@ -54,8 +69,9 @@ Rect UIElement::rectInCanvas() const {
 Rect UIElement::screenRect() const {
   UICanvas* c = canvas();
   const float s = c ? c->scaleFactor() : 1.0f;
+  const Vec2 o = c ? c->origin() : Vec2{};
   Rect r = rectInCanvas();
-  return Rect{r.x * s, r.y * s, r.w * s, r.h * s};
+  return Rect{o.x + r.x * s, o.y + r.y * s, r.w * s, r.h * s};
 }
 
 void UIProgressBar::setValue(float v) {

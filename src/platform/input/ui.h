@@ -1,12 +1,16 @@
 #pragma once
 // Screen-space UI.
 //
-// A UICanvas on an object lays out the UI elements below it in canvas units: the canvas is
-// `referenceWidth` units wide (match width) and as tall as the screen's aspect gives, and one unit
-// is screen width / referenceWidth pixels. Each UIElement is placed relative to its parent
-// element's rectangle: `anchor` (0..1) picks the point in the parent rectangle, the transform's
-// local position (x, y) offsets from it in canvas units, `size` × the local scale is its size and
-// `pivot` (0..1) is the point of the element that sits there. Rotation is not used by UI.
+// A UICanvas on an object lays out the UI elements below it in canvas units: the canvas covers the
+// play area (Engine::playArea, the portrait part of the screen the game is laid out in), is
+// `referenceWidth` units wide and as tall as the play area's aspect gives, and one unit is play
+// area width / referenceWidth pixels. So the UI scales with the play area, never with the
+// window's width alone, and keeps its place in any window shape. An element that `coversWindow`
+// (backgrounds, popup backdrops) fills the whole window instead. Each UIElement is placed relative
+// to its parent element's rectangle: `anchor` (0..1) picks the point in the parent rectangle, the
+// transform's local position (x, y) offsets from it in canvas units, `size` × the local scale is
+// its size and `pivot` (0..1) is the point of the element that sits there. Rotation is not used by
+// UI.
 //
 // UI draws after the world, canvas by canvas (sortingOrder), elements in hierarchy order
 // (parents before children, children in order). Hit testing takes the topmost element whose
@@ -33,7 +37,9 @@ class UICanvas : public Component {
   float referenceWidth = 540;
   int sortingOrder = 0;
   float scaleFactor() const;  // screen pixels per canvas unit
-  Rect canvasRect() const;    // in canvas units, origin bottom-left
+  Rect canvasRect() const;    // the play area in canvas units, origin bottom-left
+  Rect windowRect() const;    // the whole window in canvas units (same origin; x, y <= 0)
+  Vec2 origin() const;        // the screen pixel of canvas point (0, 0)
 };
 
 class UIElement : public Component {
@@ -42,6 +48,9 @@ class UIElement : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 size{100, 100};
   bool raycastTarget = false;
+  // Fills the canvas's whole window, whatever the anchor, offset and size (a backdrop that must
+  // reach the window's edges beside and above the play area).
+  bool coversWindow = false;
 
   UICanvas* canvas() const;
   Rect rectInCanvas() const;  // canvas units

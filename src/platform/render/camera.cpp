@@ -16,22 +16,39 @@ float Camera::aspect() const {
   return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
+Rect Camera::playArea() const {
+  return playAreaIn(pixelWidth(), pixelHeight());
+}
+
+Rect Camera::playAreaIn(int width, int height) const {
+  const bool screen =
+      targetWidth_ <= 0 && width == engine().screenWidth() && height == engine().screenHeight();
+  if (screen) return engine().playArea();
+  return Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+float Camera::viewHalfHeight() const {
+  const Rect area = playArea();
+  return area.h > 0 ? orthographicSize * static_cast<float>(pixelHeight()) / area.h
+                    : orthographicSize;
+}
+
+// World and screen meet at the play area's centre, which shows the camera's position; one world
+// unit is play area height / (2 × orthographicSize) pixels.
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
   const Vec3 c = transform().position();
-  const float halfH = orthographicSize;
-  const float halfW = orthographicSize * aspect();
-  const float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
-  return {(world.x - c.x + halfW) / (2 * halfW) * w, (world.y - c.y + halfH) / (2 * halfH) * h,
-          world.z - c.z};
+  const Rect area = playArea();
+  const float perUnit = orthographicSize > 0 ? area.h / (2 * orthographicSize) : 0;
+  return {area.x + area.w / 2 + (world.x - c.x) * perUnit,
+          area.y + area.h / 2 + (world.y - c.y) * perUnit, world.z - c.z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
   const Vec3 c = transform().position();
-  const float halfH = orthographicSize;
-  const float halfW = orthographicSize * aspect();
-  const float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
-  return {c.x - halfW + screen.x / w * 2 * halfW, c.y - halfH + screen.y / h * 2 * halfH,
-          c.z + screen.z};
+  const Rect area = playArea();
+  const float unitsPerPixel = area.h > 0 ? 2 * orthographicSize / area.h : 0;
+  return {c.x + (screen.x - area.x - area.w / 2) * unitsPerPixel,
+          c.y + (screen.y - area.y - area.h / 2) * unitsPerPixel, c.z + screen.z};
 }
 
 Ray Camera::screenPointToRay(Vec2 screen) const {

@@ -104,6 +104,10 @@ export class GamePage {
   frames() { return this.hook('frames'); }
   log(from = 0) { return this.hook('log', from); }
   rect(name) { return this.hook('rect', name); }
+  // {shown, interactable, visible, rect} of the first active object with this name.
+  object(name) { return this.hook('object', name); }
+  // The salon level's stage (State_Control.States).
+  stage() { return this.hook('stage'); }
   audio() {
     return this.eval(`({states: __salonAudio.contexts.map((c) => c.state), held: __salonAudio.held,
                         starts: __salonAudio.starts})`);

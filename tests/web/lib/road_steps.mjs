@@ -1,8 +1,10 @@
 // The road of the autoplay (src/scenes/autoplay.cpp), played on the game's own page by touches
 // and drags at the rectangles the page's test hook reports, never by calling the game: the same
 // checkpoints, the same object names and the same design (polish colour 5 "blue", pattern 2
-// "polka", jewel 0 "diamond", from src/scenes/design_catalogue.h). The photos arrive as
-// downloads; then a reload shows the settings the road wrote were kept.
+// "polka", jewel 0 "diamond", from src/scenes/design_catalogue.h). Mid-hand the phone turns to
+// landscape (the stickers are placed that way) and back: the stage, the clipped nail and the paint
+// stay, and every control is on screen and touchable at once. The photos arrive as downloads;
+// then a reload shows the settings the road wrote were kept.
 import fs from 'node:fs';
 import {assert, step} from './checks.mjs';
 import {centre} from './game.mjs';
@@ -12,7 +14,8 @@ const FINGER = 'middle_finger';
 const COLOUR = 'polish_5_blue';
 const PATTERN = '2_polka';
 const JEWEL = '0_diamond';
-const SCREEN = {width: 390, height: 844};  // CSS pixels of the phone
+const PORTRAIT = {width: 390, height: 844};  // CSS pixels of the phone
+const LANDSCAPE = {width: 844, height: 390};  // the same phone turned
 // How far a finger slides in a frame (CSS pixels): a brisk finger; the canvas paints the line
 // between two frames' positions.
 const SWEEP_STEP = 24;
@@ -50,7 +53,7 @@ async function frontHand(g) {
   for (const card of ['Obj1', 'Obj2', 'Obj3']) {
     const r = await g.rect(card);
     if (!r) continue;
-    const d = Math.abs(centre(r).x - SCREEN.width / 2);
+    const d = Math.abs(centre(r).x - g.page.viewportSize().width / 2);
     if (!best || d < best.d) best = {card, d};
   }
   assert(best, 'no hand card is shown');
@@ -92,8 +95,22 @@ async function sweepNail(g, done) {
 
 // Off the screen, or gone.
 async function gone(g, name) {
-  const r = await g.rect(name);
-  return !r || r.y > SCREEN.height || r.x > SCREEN.width;
+  const o = await g.object(name);
+  return !o.shown || !o.visible;
+}
+
+// Turns the phone: the page gets the new size and the game lays itself out again at once; the
+// stage stays, and the controls named are on screen and touchable in the first frames after.
+async function turn(g, size, controls) {
+  const stage = await g.stage();
+  await g.page.setViewportSize(size);
+  await g.waitFrames(2);
+  assert((await g.stage()) === stage, `the stage changed from ${stage} on turning the phone`);
+  for (const name of controls) {
+    const o = await g.object(name);
+    assert(o.shown && o.visible && o.interactable,
+        `${name} after turning to ${size.width} × ${size.height}: ${JSON.stringify(o)}`);
+  }
 }
 
 export const ROAD_STEPS = [
@@ -159,6 +176,8 @@ export const ROAD_STEPS = [
     await g.waitShown('GlitterHint');
   }),
 
+  step('turned to landscape', (g) => turn(g, LANDSCAPE, ['Glitter_icon', 'SettingsButton'])),
+
   step('stickers placed', async (g) => {
     await g.tap('Glitter_icon');
     await g.waitGameSeconds(0.6);
@@ -169,7 +188,10 @@ export const ROAD_STEPS = [
     }
     await g.lift();
     await g.waitShown('Camera_btn');
+    assert((await g.stage()) === 7, `the stage is ${await g.stage()} after the stickers`);
   }),
+
+  step('turned back to portrait', (g) => turn(g, PORTRAIT, ['Camera_btn', 'PolishTab'])),
 
   step('polish colour painted', async (g) => {
     await g.tap('PolishTab');

@@ -1,5 +1,5 @@
-// What the page's test hook reports: where named objects are on the screen, and log lines and
-// rectangles as JSON.
+// What the page's test hook reports: where named objects are on the screen and whether the
+// player can see and touch them, and log lines, rectangles and object states as JSON.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,55 @@ TEST_F(ObjectRectTest, HiddenAndMissingObjectsAndCameralessWorldsHaveNone) {
   EXPECT_FALSE(objectScreenRect(bare, "Alone"));
 }
 
+// Shown, interactable and visible tell apart what a rectangle alone does not: a disabled button, a
+// button under a popup's backdrop, a piece fallen below the screen, a collider under the UI.
+TEST_F(ObjectRectTest, TheStateTellsWhatThePlayerCanSeeAndTouch) {
+  auto& canvas = engine.createObject("Canvas");
+  canvas.addComponent<UICanvas>().referenceWidth = 1000;  // one unit per pixel
+  const auto button = [&](const char* name, Vec2 at) -> UIButton& {
+    auto& o = engine.createObject(name, &canvas);
+    o.transform().setLocalPosition({at.x, at.y, 0});
+    o.addComponent<UIImage>().size = {100, 100};
+    return o.addComponent<UIButton>();
+  };
+  button("Play", {0, 0});
+  button("Tab", {0, 300}).interactable = false;
+  button("Below", {0, -1100});  // slid below the bottom edge
+  auto& piece = engine.createObject("Piece");
+  piece.transform().setPosition({3, 3, 0});
+  piece.addComponent<BoxCollider2D>().size = {1, 1};
+  auto& fallen = engine.createObject("Fallen");
+  fallen.transform().setPosition({0, -12, 0});
+  fallen.addComponent<BoxCollider2D>().size = {1, 1};
+  auto& under = engine.createObject("Under");
+  under.addComponent<BoxCollider2D>().size = {0.5f, 0.5f};  // beneath "Play"
+
+  struct Want {
+    const char* name;
+    bool shown, interactable, visible;
+  };
+  const Want open[] = {{"Play", true, true, true},     {"Tab", true, false, true},
+                       {"Below", true, false, false},  {"Piece", true, true, true},
+                       {"Fallen", true, false, false}, {"Under", true, false, true},
+                       {"Nobody", false, false, false}};
+  for (const Want& w : open) {
+    const ObjectState s = objectState(engine, w.name);
+    EXPECT_EQ(s.shown, w.shown) << w.name;
+    EXPECT_EQ(s.interactable, w.interactable) << w.name;
+    EXPECT_EQ(s.visible, w.visible) << w.name;
+  }
+
+  // A popup's backdrop over everything: the button is still shown and visible, not touchable.
+  auto& popups = engine.createObject("PopupCanvas");
+  popups.addComponent<UICanvas>().sortingOrder = 100;
+  auto& backdrop = engine.createObject("Backdrop", &popups).addComponent<UIImage>();
+  backdrop.coversWindow = true;
+  const ObjectState covered = objectState(engine, "Play");
+  EXPECT_TRUE(covered.shown && covered.visible);
+  EXPECT_FALSE(covered.interactable);
+  EXPECT_FALSE(objectState(engine, "Piece").interactable);
+}
+
 TEST(HookJson, LogLinesAreEscapedAndReadFromAnIndex) {
   const std::vector<LogLine> lines = {
       {LogLevel::Info, "first", ""},
@@ -94,6 +143,8 @@ TEST(HookJson, LogLinesAreEscapedAndReadFromAnIndex) {
 }
 
 TEST(HookJson, RectanglesOrNull) {
+  EXPECT_EQ(objectJson(true, false, true, std::nullopt),
+            "{\"shown\":true,\"interactable\":false,\"visible\":true,\"rect\":null}");
   EXPECT_EQ(rectJson(std::nullopt), "null");
   EXPECT_EQ(rectJson(CssRect{1.5, 2, 30.25, 4}),
             "{\"x\":1.500,\"y\":2.000,\"width\":30.250,\"height\":4.000}");

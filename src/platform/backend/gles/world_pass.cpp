@@ -135,11 +135,17 @@ void WorldPass::draw(Engine& engine, Camera& camera, int width, int height, bool
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     batch.clock().time([] { glClear(GL_COLOR_BUFFER_BIT); });
   }
-  const float halfH = camera.orthographicSize;
-  if (halfH <= 0 || width <= 0 || height <= 0) return;
-  const float halfW = halfH * static_cast<float>(width) / static_cast<float>(height);
+  const Rect area = camera.playAreaIn(width, height);
+  if (camera.orthographicSize <= 0 || width <= 0 || height <= 0 || area.h <= 0) return;
+  // One world unit is play area height / (2 × size) pixels; the camera's position sits at the
+  // play area's centre.
+  const float perUnit = area.h / (2 * camera.orthographicSize);
+  const Vec2 scale{2 * perUnit / static_cast<float>(width),
+                   2 * perUnit / static_cast<float>(height)};
   const Vec3 c = camera.transform().position();
-  batch.begin({1.0f / halfW, 1.0f / halfH}, {-c.x / halfW, -c.y / halfH});
+  const float centreX = (area.x + area.w / 2) * 2 / static_cast<float>(width) - 1;
+  const float centreY = (area.y + area.h / 2) * 2 / static_cast<float>(height) - 1;
+  batch.begin(scale, {centreX - c.x * scale.x, centreY - c.y * scale.y});
 
   std::vector<DrawItem> items;
   for (Renderer* r : engine.renderers()) {
@@ -156,7 +162,16 @@ void WorldPass::draw(Engine& engine, Camera& camera, int width, int height, bool
   });
 
   WorldDrawer d{*this, batch, textures};
+  bool clipped = false;
   for (const DrawItem& item : items) {
+    if (!clipped && item.sortingOrder > camera.windowFillOrder) {
+      // The backgrounds cover the whole picture; the rest stays inside the play area.
+      batch.flush();
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y),
+                static_cast<GLsizei>(area.w), static_cast<GLsizei>(area.h));
+      clipped = true;
+    }
     if (item.particles) {
       d.particles(*item.particles);
     } else if (auto* s = dynamic_cast<SpriteRenderer*>(item.renderer)) {
@@ -168,6 +183,7 @@ void WorldPass::draw(Engine& engine, Camera& camera, int width, int height, bool
     }
   }
   batch.flush();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace eng::gles

@@ -35,6 +35,8 @@ void SdlBackend::handle(const SDL_Event& event, Engine& engine, Input& input) {
   const bool wasAway = state_.away();
   events_.translate(event, input, state_);
   if (state_.quit) engine.requestQuit();
+  for (; state_.fullscreenToggles > 0; --state_.fullscreenToggles)
+    window_->setFullscreen(!window_->fullscreen());
   if (state_.away() != wasAway) audio_->setSuspended(state_.away());
 }
 

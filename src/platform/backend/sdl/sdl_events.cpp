@@ -106,6 +106,9 @@ void EventTranslator::translate(const SDL_Event& e, Input& input, WindowState& w
         raw.key = Key::Back;
       } else if (e.key.keysym.sym == SDLK_SPACE) {
         raw.key = Key::Space;
+      } else if (e.key.keysym.sym == SDLK_F11) {
+        ++window.fullscreenToggles;
+        return;
       } else {
         return;
       }

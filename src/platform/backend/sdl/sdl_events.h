@@ -5,6 +5,7 @@
 //   - Fingers are touches. Each finger down takes the lowest id no other finger holds (0, 1, ...)
 //     and keeps it until it lifts, as on a phone.
 //   - Escape (and the Android-style back key) is Key::Back; space is Key::Space; repeats ignored.
+//   - F11 asks the window to switch full screen on or off (WindowState::fullscreenToggles).
 //   - Positions become drawable pixels with the origin at the bottom-left: mouse events come in
 //     window points, finger events as 0..1 of the window, both y down.
 
@@ -20,6 +21,7 @@ struct WindowState {
   bool quit = false;
   bool minimized = false;
   bool hidden = false;
+  int fullscreenToggles = 0;  // F11 presses not yet acted on
   bool away() const { return minimized || hidden; }
 };
 

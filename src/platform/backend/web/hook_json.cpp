@@ -50,4 +50,11 @@ std::string rectJson(const std::optional<CssRect>& rect) {
          ",\"width\":" + number(rect->width) + ",\"height\":" + number(rect->height) + "}";
 }
 
+std::string objectJson(bool shown, bool interactable, bool visible,
+                       const std::optional<CssRect>& rect) {
+  const auto flag = [](bool b) { return b ? "true" : "false"; };
+  return std::string("{\"shown\":") + flag(shown) + ",\"interactable\":" + flag(interactable) +
+         ",\"visible\":" + flag(visible) + ",\"rect\":" + rectJson(rect) + "}";
+}
+
 }  // namespace eng::web

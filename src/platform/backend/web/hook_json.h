@@ -22,4 +22,9 @@ std::string logLinesJson(const std::vector<LogLine>& lines, std::size_t from);
 /// A rectangle as {"x", "y", "width", "height"}, or null when there is none.
 std::string rectJson(const std::optional<CssRect>& rect);
 
+/// What the hook tells of an object: {"shown", "interactable", "visible", "rect"} (booleans and
+/// rectJson).
+std::string objectJson(bool shown, bool interactable, bool visible,
+                       const std::optional<CssRect>& rect);
+
 }  // namespace eng::web

@@ -55,7 +55,48 @@ const T* firstEnabled(const GameObject& object) {
   return nullptr;
 }
 
+bool within(const Rect& outer, const Rect& r) {
+  constexpr float kSlack = 1;  // pixels of rounding
+  return r.x >= outer.x - kSlack && r.y >= outer.y - kSlack &&
+         r.x + r.w <= outer.x + outer.w + kSlack && r.y + r.h <= outer.y + outer.h + kSlack;
+}
+
+// Whether the UI element hit at `p` is `object` or below it.
+bool hitsObject(Engine& engine, const GameObject& object, Vec2 p) {
+  const UIElement* hit = engine.ui().hitTest(p);
+  for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent()) {
+    if (o == &object) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+ObjectState objectState(Engine& engine, std::string_view name) {
+  ObjectState s;
+  s.rect = objectScreenRect(engine, name);
+  const GameObject* object = engine.find(name);
+  if (!object || !s.rect) return s;
+  const Vec2 middle{s.rect->x + s.rect->w / 2, s.rect->y + s.rect->h / 2};
+  if (const UIElement* ui = firstEnabled<UIElement>(*object)) {
+    const UICanvas* canvas = ui->canvas();
+    s.shown = canvas != nullptr && canvas->isActiveAndEnabled();
+    const Rect window{0, 0, static_cast<float>(engine.screenWidth()),
+                      static_cast<float>(engine.screenHeight())};
+    s.visible = s.shown && within(window, *s.rect);
+    const UIButton* button = object->getComponent<UIButton>();
+    s.interactable = s.visible && button != nullptr && button->isActiveAndEnabled() &&
+                     button->interactable && hitsObject(engine, *object, middle);
+    return s;
+  }
+  const Camera* camera = engine.mainCamera();
+  const Collider2D* collider = firstEnabled<Collider2D>(*object);
+  const Renderer* renderer = firstEnabled<Renderer>(*object);
+  s.shown = collider != nullptr || renderer != nullptr;
+  s.visible = s.shown && camera != nullptr && within(camera->playArea(), *s.rect);
+  s.interactable = s.visible && collider != nullptr && engine.ui().hitTest(middle) == nullptr;
+  return s;
+}
 
 std::optional<Rect> objectScreenRect(const Engine& engine, std::string_view name) {
   const GameObject* object = engine.find(name);

@@ -1,10 +1,12 @@
 // The page's test hook (window.salonTest, set up by the page) reads the running game through
 // these functions, for end-to-end tests and nothing else: the current scene number, the frame
-// count, the log lines, and where a named object is on the page. Texts come back as JSON in a
-// buffer that stays valid until the next call.
+// count, the log lines, where a named object is on the page and whether the player can see and
+// touch it, and the numbers the game exposes by name (the salon level's stage). Texts come back as
+// JSON in a buffer that stays valid until the next call.
 
 #include <emscripten.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/backend/web/hook_json.h"
@@ -47,6 +49,25 @@ EMSCRIPTEN_KEEPALIVE const char* salon_test_rect(const char* name) {
   }
   reply = eng::web::rectJson(css);
   return reply.c_str();
+}
+
+// Whether the first active object named `name` is shown, interactable and inside the visible
+// area, with its rectangle in CSS pixels (objectJson).
+EMSCRIPTEN_KEEPALIVE const char* salon_test_object(const char* name) {
+  eng::Engine* e = eng::web::runningEngine();
+  eng::web::ObjectState state;
+  if (e && name) state = eng::web::objectState(*e, name);
+  std::optional<eng::web::CssRect> css;
+  if (e && state.rect) {
+    css = static_cast<eng::web::WebBackend&>(e->backend()).geometry().toCss(*state.rect);
+  }
+  reply = eng::web::objectJson(state.shown, state.interactable, state.visible, css);
+  return reply.c_str();
+}
+
+// A number the game exposes under `name`; NaN when none.
+EMSCRIPTEN_KEEPALIVE double salon_test_value(const char* name) {
+  return name ? eng::web::testValue(name) : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // extern "C"

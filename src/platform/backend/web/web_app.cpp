@@ -1,5 +1,8 @@
 #include "platform/backend/web/web_app.h"
 
+#include <limits>
+#include <map>
+
 #include <emscripten.h>
 #include <stb_image_write.h>
 
@@ -54,6 +57,23 @@ void frame() {
 
 Engine* runningEngine() {
   return game ? game->engine.get() : nullptr;
+}
+
+namespace {
+std::map<std::string, std::function<double()>>& testValues() {
+  static std::map<std::string, std::function<double()>> values;
+  return values;
+}
+}  // namespace
+
+void exposeTestValue(const std::string& name, std::function<double()> read) {
+  testValues()[name] = std::move(read);
+}
+
+double testValue(const std::string& name) {
+  const auto it = testValues().find(name);
+  return it != testValues().end() && it->second ? it->second()
+                                                : std::numeric_limits<double>::quiet_NaN();
 }
 
 void runWebGame(void (*registerScenes)(Engine&)) {

@@ -7,6 +7,9 @@
 //   - After the first frame the page is told to take its loading screen down.
 // The page's test hook (test_hook.cpp) reads the running engine.
 
+#include <functional>
+#include <string>
+
 namespace eng {
 class Engine;
 }
@@ -19,5 +22,11 @@ void runWebGame(void (*registerScenes)(Engine&));
 
 /// The running engine; null before runWebGame() and when the game could not start.
 Engine* runningEngine();
+
+/// A number of the game that the page's test hook may read by name (the salon level's stage):
+/// the game registers how to read it; the engine layer knows nothing of what it means.
+void exposeTestValue(const std::string& name, std::function<double()> read);
+/// The value registered under `name`, or NaN when there is none.
+double testValue(const std::string& name);
 
 }  // namespace eng::web

@@ -1,0 +1,49 @@
+// The autoplay road through the real scenes and renderer in windows of three shapes: a phone, a
+// tablet and a 16:9 landscape desktop window. Every checkpoint is reached by touches at the
+// screen positions of the objects, so a control pushed off-screen or covered fails the road.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game_sdl/game_window.h"
+#include "scenes/autoplay.h"
+#include "scenes/scene_builders.h"
+
+namespace game_sdl_test {
+namespace {
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+class AutoplayShapes : public GameWindow, public ::testing::WithParamInterface<Shape> {
+ protected:
+  AutoplayShapes() {
+    windowWidth = GetParam().width;
+    windowHeight = GetParam().height;
+  }
+};
+
+TEST_P(AutoplayShapes, ReachEveryCheckpoint) {
+  ASSERT_EQ(engine().screenWidth(), windowWidth);
+  ASSERT_EQ(engine().screenHeight(), windowHeight);
+  content::registerGameScenes(engine());
+  std::ostringstream report;
+  content::AutoplayOptions options;
+  options.screenshotDir = screenshotDir() / (std::string("autoplay_") + GetParam().name);
+  options.report = &report;
+  options.seed = 7;
+  ASSERT_EQ(content::runAutoplay(engine(), options), 0) << report.str();
+  EXPECT_NE(report.str().find("every checkpoint reached"), std::string::npos) << report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AutoplayShapes,
+                         ::testing::Values(Shape{"phone", 390, 844}, Shape{"tablet", 820, 1180},
+                                           Shape{"landscape", 1280, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game_sdl_test

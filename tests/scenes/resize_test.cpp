@@ -1,0 +1,120 @@
+// Turning the phone or resizing the window while a scene runs: mid-stroke, mid-tween and with a
+// popup open. The game's state stays as it was, the paint canvas keeps every pixel, and the
+// layout is sound in the new shape from the next frame on.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "canvas/TavrinMasking.h"
+#include "level/State_Control.h"
+#include "platform/backend/null/null_backend.h"
+#include "scenes/finger_fixture.h"
+#include "scenes/finger_scene.h"
+#include "scenes/layout_check.h"
+#include "scenes/scene_fixture.h"
+#include "shell/Swipe_Script.h"
+#include "shell/UiControl.h"
+#include "support/scene_numbers.h"
+
+namespace {
+
+void resize(eng::Engine& e, int width, int height) {
+  static_cast<eng::NullBackend&>(e.backend()).setScreenSize(width, height);
+}
+
+// Every canvas's pixels, in creation order.
+std::vector<std::vector<std::uint8_t>> canvasPixels(eng::Engine& e) {
+  std::vector<std::vector<std::uint8_t>> out;
+  for (TavrinMasking* c : e.findComponents<TavrinMasking>()) out.push_back(c->pixels());
+  return out;
+}
+
+class TurnMidStroke : public finger_test::FingerGame {
+ protected:
+  TurnMidStroke() {
+    screenWidth = 390;
+    screenHeight = 844;
+  }
+};
+
+TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
+  using content::finger::kNailCentre;
+  enterFingerScene(1);
+  waitForTheIntro();
+  slideIn(1);
+  clipEveryPiece();
+  seconds(0.6f);
+  slideIn(2);
+  press("Paint_brush");
+  dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y, 0});
+  dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y, 0});
+  ASSERT_EQ(State_Control::States, 3);
+  const auto painted = canvasPixels(engine());
+
+  // Landscape: the pixel under the finger now lies elsewhere in the game, so the turn lifts the
+  // finger; the brush goes back to its rest as after any lift, and paints nothing on its way.
+  resize(engine(), 844, 390);
+  frames(30);
+  EXPECT_EQ(State_Control::States, 3);
+  EXPECT_EQ(canvasPixels(engine()), painted) << "the turn changed the canvas";
+  EXPECT_FALSE(engine().input().pointerHeld());
+  layout_test::expectSoundLayout(engine(), {}, {{"plate_curve", 0.03f}}, "turned mid-stroke");
+
+  // Pressed again in the new shape, the brush paints on.
+  press("Paint_brush");
+  dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y + 0.6f, 0});
+  dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y + 0.6f, 0});
+  EXPECT_NE(canvasPixels(engine()), painted) << "the brush stopped painting after the turn";
+  lift();
+  resize(engine(), 390, 844);
+  frames(2);
+  EXPECT_EQ(State_Control::States, 3);
+}
+
+TEST(TurnWithAPopupOpen, ThePopupStaysOpenAndPausedAndIsLaidOutAgain) {
+  scenes_test::Game game(390, 844);
+  game.start(kHandSelection);
+  game.frames(2);
+  game.tap("SettingsButton");
+  game.seconds(0.3f);
+  ASSERT_TRUE(game.shown("SettingsPopup"));
+  ASSERT_TRUE(UiControl::Gameplay_Pause);
+  for (const auto& [w, h] : {std::pair{844, 390}, {1280, 720}, {390, 844}}) {
+    resize(game.engine(), w, h);
+    game.frames(1);
+    const std::string where =
+        "settings popup turned to " + std::to_string(w) + "x" + std::to_string(h);
+    EXPECT_TRUE(game.shown("SettingsPopup")) << where;
+    EXPECT_TRUE(UiControl::Gameplay_Pause) << where;
+    EXPECT_FLOAT_EQ(game.engine().timeScale(), 0) << where;
+    layout_test::expectSoundLayout(game.engine(), {}, {}, where);
+  }
+  game.tap("CloseButton");
+  game.frames(2);
+  EXPECT_FALSE(game.shown("SettingsPopup"));
+  EXPECT_FALSE(UiControl::Gameplay_Pause);
+}
+
+TEST(TurnMidTween, TheCarouselEndsWhereItWouldHave) {
+  const auto endOfTurn = [](bool turnHalfWay) {
+    scenes_test::Game game(390, 844);
+    game.start(kHandSelection);
+    game.frames(2);
+    game.tap("left_Btn");
+    game.frames(4);  // the cards are on their way
+    if (turnHalfWay) resize(game.engine(), 915, 412);
+    game.seconds(0.5f);
+    return std::vector<eng::Vec3>{game.object("Obj1")->transform().position(),
+                                  game.object("Obj2")->transform().position(),
+                                  game.object("Obj3")->transform().position()};
+  };
+  const std::vector<eng::Vec3> still = endOfTurn(false), turned = endOfTurn(true);
+  ASSERT_EQ(Swipe_Script::Count, 1);
+  for (std::size_t i = 0; i < still.size(); ++i) {
+    EXPECT_NEAR(turned[i].x, still[i].x, 1e-4f) << "card " << i + 1;
+    EXPECT_NEAR(turned[i].y, still[i].y, 1e-4f) << "card " << i + 1;
+  }
+}
+
+}  // namespace
