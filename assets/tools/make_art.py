@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_hands  # noqa: E402
 import draw_nails  # noqa: E402
 import draw_palette  # noqa: E402
+import draw_photo  # noqa: E402
 import draw_ui  # noqa: E402
 import draw_scenes  # noqa: E402
 
@@ -28,6 +29,7 @@ def pictures():
     yield from draw_palette.pictures()
     yield from draw_ui.pictures()
     yield from draw_scenes.pictures()
+    yield from draw_photo.pictures()
 
 
 def main():

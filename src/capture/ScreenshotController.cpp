@@ -1,5 +1,6 @@
 #include "capture/ScreenshotController.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,10 +36,7 @@ ScreenshotController::ScreenshotController() {
 
 void ScreenshotController::onCreate() {
   myCamera = gameObject().getComponent<eng::Camera>();
-  if (SavedText != nullptr) {
-    noticeText_ = SavedText->getComponentInChildren<eng::UIText>(true);
-    if (noticeText_ != nullptr) savedNoticeText_ = noticeText_->text;
-  }
+  if (SavedText != nullptr) noticeText_ = SavedText->getComponentInChildren<eng::UIText>(true);
   reportMissingFields();
   // The capture camera renders only when a photo is taken.
   gameObject().setActive(false);
@@ -98,9 +96,23 @@ eng::TexturePtr ScreenshotController::GettingScreenShot() {
     eng::Log::error("The photo capture has no camera on its object", name());
     return nullptr;
   }
-  // A fresh off-screen picture per capture, released when this returns. The engine logs a bad
-  // capture size and gives an empty picture.
-  eng::Image screenShot = engine().renderCameraToImage(*myCamera, captureWidth, captureHeight);
+  // The framing is worked out at each capture: the subject may have moved since the last one.
+  // The photo's own size fixes what it shows; the window's shape plays no part.
+  const float aspect =
+      captureHeight > 0 ? static_cast<float>(captureWidth) / static_cast<float>(captureHeight) : 0;
+  frameCamera(*myCamera, frame, aspect);
+  if (backdrop != nullptr) coverView(*backdrop, *myCamera, aspect);
+  eng::Image screenShot;
+  {
+    std::vector<eng::GameObject*> shown = subject;
+    if (backdrop != nullptr) shown.push_back(&backdrop->gameObject());
+    // With no subject named, the camera shows the scene as it is.
+    std::optional<CaptureCulling> culling;
+    if (!subject.empty()) culling.emplace(engine(), shown);
+    // A fresh off-screen picture per capture, released when this returns. The engine logs a
+    // bad capture size and gives an empty picture.
+    screenShot = engine().renderCameraToImage(*myCamera, captureWidth, captureHeight);
+  }
   if (screenShot.empty()) return nullptr;
   makeOpaque(screenShot);
 
@@ -130,18 +142,19 @@ void ScreenshotController::saveToGallery() {
   eng::Log::info("enter in saving screenshot to gallery");
   if (photoTexture == nullptr) {
     eng::Log::error("There is no photo to save", name());
-    showNotice(false);
+    showNotice(false, failedNoticeText);
     return;
   }
-  const PhotoAlbum::Outcome outcome = PhotoAlbum::save(
-      photoTexture->image(), *engine().services().gallery, *engine().services().settings);
-  showNotice(outcome.saved);
+  eng::Gallery& gallery = *engine().services().gallery;
+  const PhotoAlbum::Outcome outcome =
+      PhotoAlbum::save(photoTexture->image(), gallery, *engine().services().settings);
+  showNotice(outcome.saved, outcome.saved ? gallery.savedNotice() : failedNoticeText);
 }
 
-void ScreenshotController::showNotice(bool saved) {
+void ScreenshotController::showNotice(bool saved, const std::string& text) {
   eng::Log::info("mess show");
   playSound(kNoticeSound);
-  if (noticeText_ != nullptr) noticeText_->text = saved ? savedNoticeText_ : failedNoticeText;
+  if (noticeText_ != nullptr) noticeText_->text = text;
   if (SavedText == nullptr) return;
 
   // A newer notice takes over from one still on its way.

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "capture/photo_framing.h"
 #include "platform/engine.h"
 
 class SharingController;
@@ -34,8 +36,8 @@ class ScreenshotController : public eng::Component {
   // Photo size in pixels.
   int captureWidth = 1018;
   int captureHeight = 656;
-  // The saved notice; its text (a UIText on it or below it) reads as the scene sets it after a
-  // save, and failedNoticeText after a save that failed.
+  // The saved notice; its text (a UIText on it or below it) reads what the gallery says a save
+  // did on this platform (Gallery::savedNotice), and failedNoticeText after a save that failed.
   eng::GameObject* SavedText = nullptr;
   std::string failedNoticeText = "Photo not saved";
   // Full-screen flash shown for kFlashSeconds of game time.
@@ -45,6 +47,14 @@ class ScreenshotController : public eng::Component {
   eng::UIButton* screenbtn = nullptr;
   eng::UIButton* settingbtn = nullptr;
   eng::UIButton* scene_out = nullptr;
+
+  // What the photo shows (see photo_framing.h): only the renderers inside `subject` and the
+  // backdrop are drawn; with an empty subject the camera draws the whole scene. The backdrop, a
+  // sprite under this object (so shown only while the camera is), is stretched over the view.
+  // `frame` places the camera over the subject at each capture.
+  std::vector<eng::GameObject*> subject;
+  eng::SpriteRenderer* backdrop = nullptr;
+  PhotoFrame frame;
 
   // The capture camera: the camera on this object, taken at start-up.
   eng::Camera* myCamera = nullptr;
@@ -69,7 +79,7 @@ class ScreenshotController : public eng::Component {
  private:
   void turnFlashOff();
   void saveToGallery();
-  void showNotice(bool saved);
+  void showNotice(bool saved, const std::string& text);
   void closePanelAndRestoreButtons();
   void setCaptureButtons(bool capturing);
   SharingController* sharePanel() const;
@@ -77,7 +87,6 @@ class ScreenshotController : public eng::Component {
   void reportMissingFields() const;
 
   eng::UIText* noticeText_ = nullptr;
-  std::string savedNoticeText_;
   // Counts captures, so a notice that outlives its panel never closes a newer photo's panel.
   std::uint64_t captures_ = 0;
 };

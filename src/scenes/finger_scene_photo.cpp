@@ -1,8 +1,13 @@
 #include "scenes/finger_scene_photo.h"
 
+#include <string>
+#include <vector>
+
 #include "capture/ScreenshotController.h"
 #include "capture/SharingController.h"
 #include "scenes/common_pieces.h"
+#include "scenes/finger_scene.h"
+#include "scenes/hand_overview_photo.h"
 #include "scenes/scene_kit.h"
 
 namespace content {
@@ -16,8 +21,77 @@ constexpr eng::Vec2 kPanelSize{490, 430};
 constexpr eng::Vec2 kPreviewSize{418, 279};
 constexpr float kPreviewY = 40.5f;
 constexpr float kPanelButtonsY = -157;
+// Below everything the subject draws.
+constexpr int kBackdropOrder = -1000;
+
+constexpr eng::Vec2 kNailFrameMin{-1.5f, -1.9f};
+constexpr eng::Vec2 kNailFrameMax{1.5f, 2.2f};
+constexpr float kNailMargin = 0.05f;
+
+PhotoFrame nailRectangle() {
+  PhotoFrame frame;
+  frame.min = kNailFrameMin;
+  frame.max = kNailFrameMax;
+  frame.margin = kNailMargin;
+  return frame;
+}
+
+// Every object of the scene so far with this name, shown or hidden.
+std::vector<eng::GameObject*> objectsNamed(const eng::Engine& e, const std::string& name) {
+  std::vector<eng::GameObject*> found;
+  for (eng::GameObject* o : e.objects()) {
+    if (o->name() == name) found.push_back(o);
+  }
+  return found;
+}
+
+// The subject and framing of the photo, by the names the scenes give their objects (see the
+// header). False when the scene has neither a close-up finger nor a hand.
+bool findSubject(const eng::Engine& e, ScreenshotController& capture) {
+  const std::vector<eng::GameObject*> rigs = objectsNamed(e, "FingerRig");
+  const std::vector<eng::GameObject*> nails = objectsNamed(e, "Nail");
+  if (!rigs.empty() && !nails.empty()) {
+    capture.subject = rigs;
+    for (eng::GameObject* polish : objectsNamed(e, "NailPolish")) capture.subject.push_back(polish);
+    capture.frame = nailPhotoFrame(*nails.front());
+    return true;
+  }
+  const std::vector<eng::GameObject*> hands = objectsNamed(e, "Hand");
+  if (hands.empty()) return false;
+  capture.subject = {hands.front()};
+  capture.frame = handPhotoFrame(*hands.front());
+  return true;
+}
 
 }  // namespace
+
+PhotoFrame nailPhotoFrame(const eng::GameObject& nail) {
+  PhotoFrame frame = nailRectangle();
+  frame.on = &nail;
+  return frame;
+}
+
+PhotoView nailPhotoViewAtRest(float aspect) {
+  // The finger at rest: the nail at its centre, the rig at the origin, nothing turned or scaled.
+  return viewOf(nailRectangle(), eng::Mat4::translation(finger::kNailCentre), aspect)
+      .value_or(PhotoView{});
+}
+
+eng::SpriteRenderer& addPhotoBackdrop(SceneKit& kit, eng::GameObject& captureCamera) {
+  return kit.sprite("PhotoBackdrop", "photo/backdrop", {}, kBackdropOrder, &captureCamera);
+}
+
+eng::GameObject& addSavedNotice(SceneKit& kit, eng::GameObject& canvas) {
+  eng::UIImage& notice = kit.image(canvas, "SavedText", "ui/panels/notice", {0.5f, 0},
+                                   {0, ScreenshotController::kNoticeHiddenY}, {360, 75});
+  notice.pivot = {0.5f, 1};
+  notice.raycastTarget = false;
+  // Room for the longest notice on one line ("Saved to your album") right of the tick.
+  kit.text(notice.gameObject(), "SavedLabel", "Saved to your album", {0.5f, 0.5f}, {26, 0},
+           {290, 50}, 24, theme::kWhite)
+      .bold = true;
+  return notice.gameObject();
+}
 
 PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
                            const PhotoCornerOptions& options) {
@@ -36,13 +110,7 @@ PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
   corner.close = &kit.button(*panel.frame, "ShareCloseButton", "ui/buttons/close", {0.5f, 0.5f},
                              {70, kPanelButtonsY}, {72, 75});
 
-  eng::UIImage& notice = kit.image(canvas, "SavedText", "ui/panels/notice", {0.5f, 0},
-                                   {0, ScreenshotController::kNoticeHiddenY}, {320, 75});
-  notice.pivot = {0.5f, 1};
-  notice.raycastTarget = false;
-  kit.text(notice.gameObject(), "SavedLabel", "Saved to your album", {0.5f, 0.5f}, {22, 0},
-           {250, 50}, 26, theme::kInk)
-      .bold = true;
+  eng::GameObject& notice = addSavedNotice(kit, canvas);
 
   eng::UIImage& flash =
       kit.image(canvas, "PhotoFlash", "ui/white_flash", {0.5f, 0.5f}, {0, 0}, {600, 1400});
@@ -56,11 +124,17 @@ PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
   camera.orthographicSize = options.viewHalfHeight;
   camera.backgroundColor = options.background;
   auto& capture = cameraObject.addComponent<ScreenshotController>();
-  capture.SavedText = &notice.gameObject();
+  capture.SavedText = &notice;
   capture.FlashEffect = &flash.gameObject();
   capture.screenbtn = options.cameraButton;
   capture.settingbtn = options.settingsButton;
   capture.scene_out = options.leaveButton;
+  if (findSubject(e, capture)) {
+    camera.backgroundColor = kPhotoBackgroundColour;
+    capture.backdrop = &addPhotoBackdrop(kit, cameraObject);
+  } else {
+    eng::Log::warning("The photo has no finger or hand to frame; it shows the scene as it is");
+  }
   corner.capture = &capture;
 
   auto& share = mainCamera.gameObject().addComponent<SharingController>();

@@ -2,9 +2,13 @@
 
 #include "scenes/hand_overview_photo.h"
 
+#include <algorithm>
+
 #include "capture/ScreenshotController.h"
 #include "capture/SharingController.h"
 #include "scenes/common_pieces.h"
+#include "scenes/finger_scene_photo.h"
+#include "scenes/hand_layout.h"
 #include "scenes/scene_kit.h"
 #include "scenes/touch_guard.h"
 
@@ -12,11 +16,24 @@ namespace content {
 
 namespace {
 
-// The photo (1018 x 656) shows the fingers and the back of the hand across the background's width.
-constexpr float kCaptureSize = 3.48f;
-constexpr eng::Vec3 kCapturePosition{0, -0.95f, -10};
+// Room around the fingers, as a share of the framed half size.
+constexpr float kHandMargin = 0.06f;
 
 }  // namespace
+
+PhotoFrame handPhotoFrame(const eng::GameObject& hand) {
+  PhotoFrame frame;
+  frame.on = &hand;
+  frame.margin = kHandMargin;
+  frame.min = frame.max = kFingers[0].collider[0];
+  for (const FingerLayout& f : kFingers) {
+    for (const eng::Vec2& p : f.collider) {
+      frame.min = {std::min(frame.min.x, p.x), std::min(frame.min.y, p.y)};
+      frame.max = {std::max(frame.max.x, p.x), std::max(frame.max.y, p.y)};
+    }
+  }
+  return frame;
+}
 
 HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::GameObject& popups,
                                    const std::vector<eng::Collider2D*>& fingerColliders) {
@@ -42,13 +59,7 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
   corner.sharePanel = share.root;
 
   // The saved notice rests just below the screen's bottom edge and slides up into view.
-  eng::UIImage& notice = kit.image(popups, "SavedText", "ui/panels/notice", {0.5f, 0},
-                                   {0, ScreenshotController::kNoticeHiddenY}, {320, 75});
-  notice.pivot = {0.5f, 1};
-  notice.raycastTarget = false;
-  kit.text(notice.gameObject(), "SavedLabel", "Saved to gallery", {0.5f, 0.5f}, {24, 0}, {270, 50},
-           22, theme::kWhite)
-      .bold = true;
+  eng::GameObject& notice = addSavedNotice(kit, popups);
 
   eng::UIImage& flash =
       kit.panel(popups, "FlashEffect", theme::kWhite, {0.5f, 0.5f}, {0, 0}, {600, 1400});
@@ -56,14 +67,22 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
   flash.gameObject().setActive(false);
 
   eng::GameObject& cameraObject = e.createObject("CaptureCamera");
-  cameraObject.transform().setPosition(kCapturePosition);
+  cameraObject.transform().setPosition({0, 0, -10});
   eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
   camera.isMain = false;
-  camera.orthographicSize = kCaptureSize;
-  camera.backgroundColor = {0.91f, 0.84f, 0.98f, 1};
+  camera.backgroundColor = kPhotoBackgroundColour;
   ScreenshotController& capture = cameraObject.addComponent<ScreenshotController>();
-  capture.SavedText = &notice.gameObject();
+  capture.SavedText = &notice;
   capture.FlashEffect = &flash.gameObject();
+  // The photo shows the hand with the designs on its nails, on the photo's own backdrop.
+  if (fingerColliders.empty() || fingerColliders[0]->gameObject().parent() == nullptr) {
+    eng::Log::warning("The hand photo has no hand to frame; it shows the scene as it is");
+  } else {
+    eng::GameObject& hand = *fingerColliders[0]->gameObject().parent();
+    capture.subject = {&hand};
+    capture.frame = handPhotoFrame(hand);
+  }
+  capture.backdrop = &addPhotoBackdrop(kit, cameraObject);
   corner.capture = &capture;
 
   ScreenshotController* photo = &capture;

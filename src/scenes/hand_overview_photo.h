@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "capture/photo_framing.h"
 #include "platform/engine.h"
 
 class ScreenshotController;
@@ -17,6 +18,11 @@ struct HandPhotoCorner {
   ScreenshotController* capture = nullptr;
   eng::GameObject* sharePanel = nullptr;
 };
+
+// What a photo of the whole hand frames, in the hand picture's own units: the five fingers
+// from their tips down to the thumb's base, so the nails are large and nothing but the palm
+// below the fingers is cut. Scene 6 frames its hand the same way.
+PhotoFrame handPhotoFrame(const eng::GameObject& hand);
 
 // `popups` is the popup canvas; the share panel switches `fingerColliders` off while it shows.
 HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::GameObject& popups,

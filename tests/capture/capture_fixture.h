@@ -51,7 +51,7 @@ struct SceneOptions {
 
 inline constexpr eng::Color kHandColour{0.8f, 0.2f, 0.4f, 1.0f};
 inline constexpr eng::Color32 kHandPixel{204, 51, 102, 255};
-inline constexpr const char* kSavedText = "Saved to gallery";
+inline constexpr const char* kSavedText = "Saved to your album";
 
 class PhotoCorner : public testing::Test {
  protected:
@@ -185,7 +185,7 @@ class PhotoCorner : public testing::Test {
     noticeImage.raycastTarget = false;
     notice->transform().setLocalPosition({0, ScreenshotController::kNoticeHiddenY, 0});
     noticeText = &e.createObject("Label", notice).addComponent<eng::UIText>();
-    noticeText->text = kSavedText;
+    noticeText->text = "(the scene's placeholder)";
 
     captureCamera = &e.createObject("CaptureCamera");
     captureCamera->transform().setPosition({0, 0, -10});

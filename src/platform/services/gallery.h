@@ -48,6 +48,10 @@ class Gallery {
 
   /// True when `album` holds a picture named `fileName`; false for invalid names.
   virtual bool exists(std::string_view album, std::string_view fileName) const = 0;
+
+  /// What the game tells the player after a save went through, in words that say what happened
+  /// on this platform (short enough for one line of the saved notice).
+  virtual std::string savedNotice() const { return "Saved to your album"; }
 };
 
 /// True when `name` can be used as an album or file name: not empty, not "." or "..", and free
