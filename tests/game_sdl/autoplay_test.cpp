@@ -11,7 +11,6 @@
 #include "game_sdl/game_window.h"
 #include "scenes/assets.h"
 #include "scenes/autoplay.h"
-#include "scenes/finger_scene.h"
 #include "scenes/scene_builders.h"
 
 namespace game_sdl_test {
@@ -45,6 +44,17 @@ float blueShare(const eng::Image& photo, eng::Vec3 centre, float halfHeight, eng
   return all > 0 ? static_cast<float>(blues) / static_cast<float>(all) : 0;
 }
 
+// The share of blue pixels in a rectangle of the photo given in shares of its width and height.
+float blueShareOfPhoto(const eng::Image& photo, eng::Vec2 min, eng::Vec2 max) {
+  const float w = static_cast<float>(photo.width), h = static_cast<float>(photo.height);
+  const float halfHeight = 1;  // any: the rectangle is mapped back to pixels as given
+  const float unitsPerPixel = 2 * halfHeight / h;
+  const auto world = [&](eng::Vec2 share) {
+    return eng::Vec2{(share.x - 0.5f) * w * unitsPerPixel, (share.y - 0.5f) * h * unitsPerPixel};
+  };
+  return blueShare(photo, {0, 0, 0}, halfHeight, world(min), world(max));
+}
+
 const eng::RecordingGallery::Picture* photoNamed(eng::RecordingGallery& gallery,
                                                  const std::string& name) {
   for (const auto& p : gallery.pictures())
@@ -70,17 +80,14 @@ TEST_P(AutoplayRoad, ReachesEveryCheckpointAndItsPhotosShowTheDesign) {
     shots += entry.path().extension() == ".png";
   EXPECT_EQ(shots, 17) << "a screenshot per checkpoint";
 
-  // The close-up: the nail is blue where the plate is, the background beside it is not.
+  // The close-up, framed on the nail: blue across the middle of the photo where the plate is,
+  // none at the photo's left edge, which shows the backdrop beside the fingertip.
   const auto* nail = photoNamed(gallery(), "Plumvale0.png");
   ASSERT_NE(nail, nullptr);
   ASSERT_EQ(nail->image.width, kPhotoWidth);
   ASSERT_EQ(nail->image.height, kPhotoHeight);
-  using namespace content::finger;
-  const eng::Vec2 plateMin{kNailCentre.x - 1.1f, kNailCentre.y - 1.3f};
-  const eng::Vec2 plateMax{kNailCentre.x + 1.1f, kNailCentre.y + 1.3f};
-  EXPECT_GT(blueShare(nail->image, kPhotoCentre, kPhotoHalfHeight, plateMin, plateMax), 0.35f);
-  EXPECT_LT(blueShare(nail->image, kPhotoCentre, kPhotoHalfHeight, {-5, -0.2f}, {-2.5f, 0.8f}),
-            0.02f);
+  EXPECT_GT(blueShareOfPhoto(nail->image, {0.35f, 0.25f}, {0.65f, 0.75f}), 0.35f);
+  EXPECT_LT(blueShareOfPhoto(nail->image, {0, 0}, {0.15f, 1}), 0.02f);
 
   // The whole hand, as the overview's capture camera frames it: blue on the middle nail only.
   const auto* hand = photoNamed(gallery(), "Plumvale1.png");

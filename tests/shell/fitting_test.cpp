@@ -132,6 +132,7 @@ TEST(DisplayFitting, AStoredSizeThatShowsAPlainlyWrongViewHereIsFittedAgainForTh
       {"a landscape fit of the whole screen, on a phone", 2.89f, 1080, 1920, 9.10f},
       {"a size from far away (the world a strip)", 40, 1080, 1920, 9.10f},
   };
+  eng::Log::setCapacity(0);  // a fit from far away logs thousands of search steps
   for (const Case& c : cases) {
     Game game(c.width, c.height);
     game.settings().setFloat("CameraSize", c.stored);
@@ -149,6 +150,7 @@ TEST(DisplayFitting, AStoredSizeThatShowsAPlainlyWrongViewHereIsFittedAgainForTh
   FittedScene* s = registerFitting(game, 5);
   startScene(game);
   EXPECT_FLOAT_EQ(s->camera->orthographicSize, 11.94f);
+  eng::Log::setCapacity(eng::Log::kDefaultCapacity);
 }
 
 TEST(DisplayFitting, AStoredValueThatIsNoCameraSizeCountsAsAbsent) {
