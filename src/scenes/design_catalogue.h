@@ -25,13 +25,13 @@ struct StickerLayout {
   float radius;
 };
 inline constexpr std::array<StickerLayout, 7> kStickers{{
-    {"dots", 1, -0.55f, 0.50f, 0.38f},
-    {"star_fish", 1, 0.45f, 0.05f, 0.42f},
-    {"flower_design", 1, -0.30f, -0.80f, 0.38f},
+    {"dots", 1, -0.55f, 0.50f, 0.5f},
+    {"star_fish", 1, 0.45f, 0.05f, 0.5f},
+    {"flower_design", 1, -0.30f, -0.80f, 0.5f},
     {"small_patrn", 2, 0, 0, 1.0f},
     {"Cartoon", 3, 0.00f, 0.55f, 0.54f},
-    {"fishes", 3, -0.55f, -0.50f, 0.38f},
-    {"fishes2", 3, 0.55f, -0.85f, 0.34f},
+    {"fishes", 3, -0.55f, -0.50f, 0.5f},
+    {"fishes2", 3, 0.55f, -0.85f, 0.45f},
 }};
 inline constexpr float kCloseUpNailWidth = 2.6f;  // the finger scene's nail plate
 
