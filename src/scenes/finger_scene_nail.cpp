@@ -7,6 +7,7 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/completion_effects.h"
 #include "canvas/stroke_join.h"
+#include "level/Hand_working.h"
 #include "level/terynaam.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_shape.h"
@@ -147,7 +148,8 @@ void buildNail(eng::Engine& e, Parts& parts) {
   // The finger and its nail slide in together at the start (the intro moves the rig).
   eng::GameObject& rig = group(e, "FingerRig", nullptr, {0, kFingerSlideFrom, 0});
   parts.rig = &rig;
-  kit.sprite("Finger", HandLook::fingerArt(), kNailCentre, kFingerOrder, &rig, kFingerPivot);
+  kit.sprite("Finger", HandLook::closeUpArt(Hand_working::myhand_tap), kNailCentre, kFingerOrder,
+             &rig, kFingerPivot);
   eng::GameObject& nail = group(e, "Nail", &rig, kNailCentre);
   parts.nail = &nail;
 
