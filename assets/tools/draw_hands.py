@@ -146,3 +146,39 @@ def close_up_finger(tone):
             doc.add(path(f"M{f(cx - half)},{f(y + dy)} Q{f(cx)},{f(y + dy + 26 * k)} "
                          f"{f(cx + half)},{f(y + dy)}", "none", shade, 9))
     return doc
+
+
+def close_up_thumb(tone):
+    """The thumb of the finger scene: wider and shorter-jointed than the other fingers, one
+    crease, the same nail centre as the pivot. Flat fills with soft side shades rather than a
+    gradient: no gradient id, so adding it leaves every other picture's ids as they were."""
+    skin, shade, outline, _nail, _sleeve = TONES[tone]
+    top, bottom = 2.25, -11.55
+    half_w = 2.2
+    w, h = round(2 * half_w * 100), round((top - bottom) * 100)
+    doc = Doc(w, h)
+    cx = half_w * 100
+    width = 4.1 * 100
+    tip_y = (top - 2.15) * 100
+    cap_y = tip_y + width * 0.45
+    # A broad, slightly flattened tip.
+    body = (f"M{f(cx - width / 2)},{f(h + 10)} L{f(cx - width / 2)},{f(cap_y)} "
+            f"C{f(cx - width / 2)},{f(tip_y - 10)} {f(cx + width / 2)},{f(tip_y - 10)} "
+            f"{f(cx + width / 2)},{f(cap_y)} L{f(cx + width / 2)},{f(h + 10)} Z")
+    doc.add(path(body, skin, outline, 9))
+    # Soft shades down both sides and a light band down the middle, rounded at the top.
+    mid = (cap_y + h) / 2 + 60
+    tall = (h - cap_y) / 2 + 40
+    for x, rx, op in ((cx - width / 2 + 36, 34, 0.5), (cx + width / 2 - 36, 34, 0.45),
+                      (cx - width / 2 + 20, 16, 0.35), (cx + width / 2 - 20, 16, 0.35)):
+        doc.add(ellipse(x, mid, rx, tall, shade, f' opacity="{f(op)}"'))
+    doc.add(ellipse(cx + 20, mid + 40, 60, tall - 20, lighter(skin, 0.12), ' opacity="0.6"'))
+    ny = top * 100
+    doc.add(ellipse(cx, ny + 10, 165, 190, shade, ' opacity="0.35"'))
+    # One joint crease, lower than a finger's first; a thumb has two bones showing.
+    y = (top + 4.6) * 100
+    for dy, k in ((0, 1.0), (24, 0.7)):
+        half = width * 0.3 * k
+        doc.add(path(f"M{f(cx - half)},{f(y + dy)} Q{f(cx)},{f(y + dy + 30 * k)} "
+                     f"{f(cx + half)},{f(y + dy)}", "none", shade, 9))
+    return doc

@@ -46,15 +46,27 @@ def polish_layer(doc, shape, colour):
 
 
 def glitter_layer(doc, shape, colour, seed):
-    fill = doc.linear([(0, lighter(colour, 0.35)), (1, colour)])
+    # Light, full and light again: a metallic shimmer rather than a flat fill.
+    fill = doc.linear([(0, lighter(colour, 0.55)), (0.45, colour), (0.7, darker(colour, 0.08)),
+                       (1, lighter(colour, 0.4))])
     clip = clip_plate(doc, shape)
     specks = []
-    for x, y, t in scatter(40, seed, 260, 330):
+    # Specks in three shades of the colour and white, and iridescent ones (a pale cyan, lilac
+    # and pink sheen) so that a pale glitter such as silver reads as glitter, not flat grey.
+    sheen = ["#DDF6FF", "#EEDDFF", "#FFE0F0"]
+    for x, y, t in scatter(56, seed, 260, 330):
         x -= 130
         y -= 165
-        shade = WHITE if t < 0.4 else (lighter(colour, 0.6) if t < 0.75 else darker(colour, 0.25))
-        specks.append(circle(x, y, 4 + 4 * t, shade))
-    for x, y, t in scatter(9, seed + 7, 240, 300):
+        if t < 0.3:
+            shade = WHITE
+        elif t < 0.45:
+            shade = sheen[int(t * 100) % 3]
+        elif t < 0.75:
+            shade = lighter(colour, 0.6)
+        else:
+            shade = darker(colour, 0.35)
+        specks.append(circle(x, y, 3 + 4 * t, shade))
+    for x, y, t in scatter(14, seed + 7, 240, 300):
         specks.append(path(sparkle_path(x - 120, y - 150, 7 + 9 * t), WHITE))
     return [path(ns.plate_d(shape), fill),
             group(specks, extra=f' clip-path="{clip}"'),

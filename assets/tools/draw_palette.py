@@ -2,6 +2,7 @@
 two design brushes with their coloured tips, tool icons, bottles, tip / pattern / jewel icons,
 bar tabs and the bar's panel."""
 
+import draw_hands as dh
 import draw_nails as dn
 from svg_kit import (Doc, GLITTER, INK, MINT, PINK, PINK_DARK, PINK_LIGHT, POLISH, PURPLE,
                      PURPLE_LIGHT, SILVER, SILVER_DARK, SKY, WHITE, YELLOW, circle, darker,
@@ -223,3 +224,7 @@ def pictures():
         yield f"palette/tabs/tab_{kind}.svg", tab_icon(kind)
     yield "palette/bar_panel.svg", bar_panel()
     yield "palette/guide_hand.svg", guide_hand()
+    # The finger scene's thumb (here rather than beside the other hand pictures: at the end of
+    # the palette its lack of gradient ids cannot move anyone else's).
+    for tone in dh.TONES:
+        yield f"hands/thumb_{tone}.svg", dh.close_up_thumb(tone)

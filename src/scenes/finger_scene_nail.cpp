@@ -7,6 +7,7 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/completion_effects.h"
 #include "canvas/stroke_join.h"
+#include "level/Hand_working.h"
 #include "level/terynaam.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_shape.h"
@@ -37,20 +38,6 @@ constexpr std::array<PieceLayout, 5> kFivePieces{{
     {"cutted5", {0.975f, 2.055f}, {0.71f, 1.43f}},
 }};
 
-// Stickers: centre offset from the nail centre and circle collider radius (units).
-struct StickerLayout {
-  const char* name;
-  eng::Vec2 offset;
-  float radius;
-};
-constexpr StickerLayout kDots{"dots", {-0.55f, 0.50f}, 0.38f};
-constexpr StickerLayout kStarFish{"star_fish", {0.45f, 0.05f}, 0.42f};
-constexpr StickerLayout kFlower{"flower_design", {-0.30f, -0.80f}, 0.38f};
-constexpr StickerLayout kSmallPattern{"small_patrn", {0, 0}, 1.0f};
-constexpr StickerLayout kCartoon{"Cartoon", {0.00f, 0.55f}, 0.54f};
-constexpr StickerLayout kFishes{"fishes", {-0.55f, -0.50f}, 0.38f};
-constexpr StickerLayout kFishes2{"fishes2", {0.55f, -0.85f}, 0.34f};
-
 constexpr eng::Vec2 kFingerPivot{0.5f, 0.837f};
 constexpr float kFingerSlideFrom = -11;  // the rig's local y when the intro starts
 constexpr float kMainColourIconScale = 0.9f;
@@ -79,8 +66,8 @@ eng::GameObject& piece(SceneKit& kit, const PieceLayout& p, eng::GameObject& par
 
 eng::GameObject& sticker(SceneKit& kit, const StickerLayout& l, eng::GameObject& nail,
                          bool touchable) {
-  eng::SpriteRenderer& s = kit.sprite(l.name, "stickers/" + std::string(l.name),
-                                      {l.offset.x, l.offset.y, 0}, kStickerOrder, &nail);
+  eng::SpriteRenderer& s =
+      kit.sprite(l.name, "stickers/" + std::string(l.name), {l.x, l.y, 0}, kStickerOrder, &nail);
   s.color.a = 0;  // appears when the glitter brush touches it
   auto& circle = s.gameObject().addComponent<eng::CircleCollider2D>();
   circle.radius = l.radius;
@@ -161,7 +148,8 @@ void buildNail(eng::Engine& e, Parts& parts) {
   // The finger and its nail slide in together at the start (the intro moves the rig).
   eng::GameObject& rig = group(e, "FingerRig", nullptr, {0, kFingerSlideFrom, 0});
   parts.rig = &rig;
-  kit.sprite("Finger", HandLook::fingerArt(), kNailCentre, kFingerOrder, &rig, kFingerPivot);
+  kit.sprite("Finger", HandLook::closeUpArt(Hand_working::myhand_tap), kNailCentre, kFingerOrder,
+             &rig, kFingerPivot);
   eng::GameObject& nail = group(e, "Nail", &rig, kNailCentre);
   parts.nail = &nail;
 
@@ -227,13 +215,16 @@ void buildNail(eng::Engine& e, Parts& parts) {
 
   // The stickers of the glitter brush: set 1's colliders are switched on by the brush itself.
   Parts::Stickers& s = parts.stickers;
-  s.dots = &sticker(kit, kDots, nail, false);
-  s.starFish = &sticker(kit, kStarFish, nail, false);
-  s.flower = &sticker(kit, kFlower, nail, false);
-  s.smallPattern = &sticker(kit, kSmallPattern, nail, true);
-  s.cartoon = &sticker(kit, kCartoon, nail, true);
-  s.fishes = &sticker(kit, kFishes, nail, true);
-  s.fishes2 = &sticker(kit, kFishes2, nail, true);
+  std::array<eng::GameObject*, kStickers.size()> made{};
+  for (std::size_t i = 0; i < kStickers.size(); ++i)
+    made[i] = &sticker(kit, kStickers[i], nail, kStickers[i].set != 1);
+  s.dots = made[0];
+  s.starFish = made[1];
+  s.flower = made[2];
+  s.smallPattern = made[3];
+  s.cartoon = made[4];
+  s.fishes = made[5];
+  s.fishes2 = made[6];
 }
 
 }  // namespace content::finger

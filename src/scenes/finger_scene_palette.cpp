@@ -6,7 +6,7 @@
 // colour buttons until a tab is pressed again and locks the pattern and jewel tabs until the
 // colour is painted: its completion opens them again, returns the brush and shows back and the
 // ways out. The polish, glitter and brush tabs are never locked, so every bar can be used again
-// after any pick.
+// after any pick. A brush tip picks its colour as its bottle does.
 
 #include <string>
 #include <utility>
@@ -68,6 +68,17 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   const std::vector<eng::GameObject*> bars{&polishBar, &glitterBar, &brushBar, &patternBar,
                                            &jewelBar};
 
+  // A new colour pick takes the place of a colour picked but not painted yet: otherwise both
+  // layers follow the brush and the one that completes first, the older, hides the new one.
+  std::vector<eng::GameObject*> allLayers = parts.polishLayers;
+  allLayers.insert(allLayers.end(), parts.glitterLayers.begin(), parts.glitterLayers.end());
+  const auto dropUnpainted = [allLayers](const eng::GameObject* keep) {
+    for (eng::GameObject* layer : allLayers) {
+      const auto* canvas = layer->getComponent<TavrinMasking>();
+      if (layer != keep && layer->activeSelf() && canvas != nullptr && !canvas->completed)
+        layer->setActive(false);
+    }
+  };
   for (int i = 0; i < kColours; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::string polish = "polish_" + itemFile(i, kPolishColours[k]);
@@ -77,24 +88,38 @@ void buildPalette(eng::Engine& e, Parts& parts) {
     eng::GameObject* glitterLayer = parts.glitterLayers[k];
     eng::GameObject* glitterTip = parts.glitterTips[k];
     // A bottle picks its colour's layer and shows that colour's tip on the design brush.
-    palette.Color_btns.push_back(&kit.button(
-        polishBar, "bottle_" + polish, "palette/bottles/" + polish, {0.5f, 0.5f},
-        {across(i, kColours, kColourStep), 0}, kBottleSize, [p, polishLayer, polishTip] {
-          p->Switch_Colors(*polishLayer);
-          p->Switch_brush(*polishTip);
-        }));
-    palette.Glitter_btns.push_back(&kit.button(
-        glitterBar, "bottle_" + glitter, "palette/bottles/" + glitter, {0.5f, 0.5f},
-        {across(i, kColours, kColourStep), 0}, kBottleSize, [p, glitterLayer, glitterTip] {
-          p->Switch_Glitter_Colors(*glitterLayer);
-          p->Switch_Glitter_Brush(*glitterTip);
-        }));
+    palette.Color_btns.push_back(&kit.button(polishBar, "bottle_" + polish,
+                                             "palette/bottles/" + polish, {0.5f, 0.5f},
+                                             {across(i, kColours, kColourStep), 0}, kBottleSize,
+                                             [p, polishLayer, polishTip, dropUnpainted] {
+                                               dropUnpainted(polishLayer);
+                                               p->Switch_Colors(*polishLayer);
+                                               p->Switch_brush(*polishTip);
+                                             }));
+    palette.Glitter_btns.push_back(&kit.button(glitterBar, "bottle_" + glitter,
+                                               "palette/bottles/" + glitter, {0.5f, 0.5f},
+                                               {across(i, kColours, kColourStep), 0}, kBottleSize,
+                                               [p, glitterLayer, glitterTip, dropUnpainted] {
+                                                 dropUnpainted(glitterLayer);
+                                                 p->Switch_Glitter_Colors(*glitterLayer);
+                                                 p->Switch_Glitter_Brush(*glitterTip);
+                                               }));
+    // A tip is its colour on the brush: the brush comes into view holding it and paints that
+    // colour (a tip that only changed the picture left the brush painting the colour before).
     kit.button(brushBar, "tipbutton_" + polish, "palette/tips/" + polish, {0.5f, 0.5f},
                {across(i, kColours, kColourStep), kTipRowY}, {kTipSize, kTipSize},
-               [p, polishTip] { p->Switch_brush(*polishTip); });
+               [p, polishLayer, polishTip, dropUnpainted] {
+                 dropUnpainted(polishLayer);
+                 p->Switch_Colors(*polishLayer);
+                 p->Switch_brush(*polishTip);
+               });
     kit.button(brushBar, "tipbutton_" + glitter, "palette/tips/" + glitter, {0.5f, 0.5f},
                {across(i, kColours, kColourStep), -kTipRowY}, {kTipSize, kTipSize},
-               [p, glitterTip] { p->Switch_Glitter_Brush(*glitterTip); });
+               [p, glitterLayer, glitterTip, dropUnpainted] {
+                 dropUnpainted(glitterLayer);
+                 p->Switch_Glitter_Colors(*glitterLayer);
+                 p->Switch_Glitter_Brush(*glitterTip);
+               });
   }
   for (int i = 0; i < kDecorations; ++i) {
     const auto k = static_cast<std::size_t>(i);

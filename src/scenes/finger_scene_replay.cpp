@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/Nail_color_stored.h"
+#include "design/finger_work_recorder.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_shape.h"
 #include "scenes/scene_kit.h"
@@ -54,6 +55,16 @@ void buildReplay(eng::Engine& e, Parts& parts) {
     jewels.push_back(&replayDecoration(kit, "replay_jewel_" + jewel, "nails/jewels/" + jewel,
                                        replay, kReplayOrder + 2));
   }
+
+  // Before the replay starts: it reads whether this is the finger's first visit in the hand.
+  auto& work = e.createObject("FingerWorkRecorder").addComponent<FingerWorkRecorder>();
+  for (int v = 0; v < kVariants; ++v)
+    work.variantPolish[static_cast<std::size_t>(v)] = kVariantPolish[static_cast<std::size_t>(v)];
+  work.colourLayers = parts.polishLayers;
+  work.colourLayers.insert(work.colourLayers.end(), parts.glitterLayers.begin(),
+                           parts.glitterLayers.end());
+  work.replayPolish = polish;
+  work.replayGlitter = glitter;
 
   // The close-up nail is the current finger's whichever it is: every finger's lists name the
   // same layers.

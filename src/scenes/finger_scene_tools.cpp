@@ -15,6 +15,7 @@
 #include "level/OverAll_btn.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
+#include "level/glitter_twinkle.h"
 #include "level/wet_gloss.h"
 #include "scenes/assets.h"
 #include "scenes/finger_scene.h"
@@ -36,13 +37,15 @@ struct ToolLook {
 // sweep along the free edge takes every piece in turn and no thin piece is out of reach.
 constexpr ToolLook kClipper{"tools/clipper", {0.5f, 0.9394f}, {1.5f, 3.3f}, {0, -1.2f}};
 constexpr ToolLook kPolishBrush{"tools/polish_brush", {0.5f, 0.9611f}, {1.0f, 3.3f}, {0, -1.55f}};
-constexpr ToolLook kGlitterBrush{"tools/glitter_brush", {0.5f, 0.9556f}, {1.1f, 3.3f}, {0, -1.55f}};
+// The wand's box reaches 0.5 above its star, so one sweep across the nail finds every sticker.
+constexpr ToolLook kGlitterBrush{"tools/glitter_brush", {0.5f, 0.9556f}, {1.6f, 3.8f}, {0, -1.4f}};
 constexpr ToolLook kDesignBrush{"tools/design_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};
 constexpr ToolLook kDesignGlitterBrush{
     "tools/design_glitter_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};
 
 constexpr float kIconRadius = 0.65f;
-constexpr int kWetGlints = 24;  // the badges are 1.3 units across
+constexpr int kWetGlints = 24;
+constexpr int kTwinkles = 6;  // the badges are 1.3 units across
 constexpr eng::Vec3 kOverhangCentre{0, 4.0f, 0};
 
 // The intro (seconds): the finger slides up, the reference card pops in, then the icons.
@@ -215,6 +218,19 @@ void buildTools(eng::Engine& e, Parts& parts) {
         kit.sprite("wet_glint", "nails/wet_glint", kNailCentre, kGlossOrder, &gloss.gameObject());
     glint.gameObject().setActive(false);
     gloss.glints.push_back(&glint);
+  }
+
+  // Glitter on the nail twinkles.
+  auto& twinkle = e.createObject("GlitterTwinkle").addComponent<GlitterTwinkle>();
+  for (eng::GameObject* layer : parts.glitterLayers)
+    twinkle.glitterLayers.push_back(layer->getComponent<TavrinMasking>());
+  twinkle.nailCentre = {kNailCentre.x, kNailCentre.y};
+  twinkle.layerSize = kLayerSize;
+  for (int i = 0; i < kTwinkles; ++i) {
+    eng::SpriteRenderer& star = kit.sprite("glitter_twinkle", "particles/sparkle", kNailCentre,
+                                           kGlossOrder, &twinkle.gameObject());
+    star.gameObject().setActive(false);
+    twinkle.sparkles.push_back(&star);
   }
 
   eng::GameObject& sparkle = tool(kit, "Glitter_brush", kGlitterBrush, parked, 0, false);

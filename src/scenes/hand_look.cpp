@@ -30,6 +30,11 @@ std::string HandLook::fingerArt(SkinTone tone) {
   return std::string("hands/finger_") + toneName(tone);
 }
 
+std::string HandLook::closeUpArt(int finger, SkinTone tone) {
+  constexpr int kThumb = 5;
+  return finger == kThumb ? std::string("hands/thumb_") + toneName(tone) : fingerArt(tone);
+}
+
 std::string HandLook::cardArt(SkinTone tone) {
   return std::string("select/hand_card_") + toneName(tone);
 }

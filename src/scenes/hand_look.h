@@ -20,6 +20,8 @@ struct HandLook {
   static const char* toneName(SkinTone tone);
   static std::string handArt(SkinTone tone = chosen);
   static std::string fingerArt(SkinTone tone = chosen);
+  // The close-up of finger 1..5: the thumb (5) has its own, broader drawing.
+  static std::string closeUpArt(int finger, SkinTone tone = chosen);
   static std::string cardArt(SkinTone tone);
 };
 

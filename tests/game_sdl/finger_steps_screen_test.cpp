@@ -145,5 +145,15 @@ TEST_F(FingerSteps, EveryStepOfTheFingerSceneAsAFirstTimePlayerSeesIt) {
   screenshot("5_12_pattern_and_jewel");
 }
 
+TEST_F(FingerSteps, TheThumbHasItsOwnBroaderDrawing) {
+  content::registerGameScenes(engine());
+  Hand_working::myhand_tap = 5;
+  Hand_working::Hand5 = true;
+  Hand_working::thumb_fingr = true;
+  engine().startScene(5);
+  seconds(1.2f);
+  screenshot("5_13_thumb");
+}
+
 }  // namespace
 }  // namespace game_sdl_test

@@ -171,4 +171,23 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FingerWaysOut,
                                            WayOut{"Scene_out", kHandSelection, true},
                                            WayOut{"Showcase", kFingerVisit, false}));
 
+TEST_F(FingerPalette, ABrushTipBringsTheBrushHoldingItAndPaintsItsColour) {
+  enterFingerScene(1);
+  seconds(2.2f);
+  pick("PolishTab", "bottle_polish_1_pink");
+  tap("BrushTab");
+  tap("tipbutton_polish_3_yellow");
+  frames(1);
+  EXPECT_TRUE(shown("Brush"));
+  EXPECT_TRUE(shown("tip_polish_3_yellow"));
+  EXPECT_FALSE(shown("tip_polish_1_pink"));
+  EXPECT_TRUE(shown("polish_3_yellow")) << "the yellow tip paints yellow";
+  EXPECT_FALSE(shown("polish_1_pink"));
+  tap("tipbutton_glitter_1_silver");
+  frames(1);
+  EXPECT_TRUE(shown("Glitter_Brush"));
+  EXPECT_TRUE(shown("tip_glitter_1_silver"));
+  EXPECT_TRUE(shown("glitter_1_silver"));
+}
+
 }  // namespace

@@ -84,6 +84,14 @@ TEST_P(FingerScene, TheStagesPlayThroughToTheCameraAndLeaveButtons) {
   EXPECT_TRUE(shown("Scene_out"));
 }
 
+TEST_F(FingerGame, TheThumbHasItsOwnDrawingTheOtherFingersShareOne) {
+  for (int finger = 1; finger <= 5; ++finger) {
+    enterFingerScene(0, finger);
+    const std::string& art = object("Finger")->getComponent<eng::SpriteRenderer>()->sprite.name;
+    EXPECT_EQ(art, finger == 5 ? "hands/thumb_light" : "hands/finger_light") << finger;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, FingerScene, ::testing::Values(0, 1, 2));
 
 }  // namespace
