@@ -69,6 +69,12 @@ void buildHandOverview(eng::Engine& engine) {
   options.background = {0.91f, 0.84f, 0.98f, 1};
   PlaySceneBasics basics = addPlaySceneBasics(engine, options);
   kit.background("backgrounds/scene4_hand_overview");
+  // The towel under the hand (x -3.2 .. 3.95, from y 2.6 down past the bottom), a picture of its
+  // own so the background's copies beside the play area show no second towel.
+  constexpr float kBackgroundPixelsPerUnit = 50;
+  eng::SpriteRenderer& towel = kit.sprite("Towel", "backgrounds/scene4_towel", {0.375f, -4.7f, 0},
+                                          kBackgroundSortingOrder + 1);
+  towel.sprite.pixelsPerUnit = kBackgroundPixelsPerUnit;
   eng::GameObject& canvas = *basics.canvas;
 
   const Hand hand = addHand(kit);

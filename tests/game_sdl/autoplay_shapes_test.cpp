@@ -38,6 +38,11 @@ TEST_P(AutoplayShapes, ReachEveryCheckpoint) {
   options.seed = 7;
   ASSERT_EQ(content::runAutoplay(engine(), options), 0) << report.str();
   EXPECT_NE(report.str().find("every checkpoint reached"), std::string::npos) << report.str();
+
+  // The one scene the road does not pass: the finished finger the palette's flash leads to.
+  engine().startScene(kFingerVisit);
+  seconds(1);
+  screenshot(std::string("autoplay_") + GetParam().name + "/18_finished_finger");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AutoplayShapes,
