@@ -71,8 +71,9 @@ def main_menu():
     shelf_y = H * 0.74
     doc.add(rect(0, shelf_y + 150, W, H - shelf_y, 0, doc.linear([(0, "#F7C6DA"), (1, "#EFA9C8")])))
     doc.add(rect(60, shelf_y + 130, W - 120, 36, 18, "#FFFFFF", "#E98BB5", 6))
+    # Seven bottles centred on the picture, all inside the 10.24-unit view (x 28 .. 1052 here).
     for i, (_name, colour) in enumerate(POLISH[:7]):
-        x = 120 + i * 140
+        x = 80 + i * 140
         h = 110 + (i % 3) * 14
         doc.add(rect(x + 22, shelf_y + 130 - h - 50, 36, 54, 8, "#5E4466"))
         doc.add(rect(x, shelf_y + 130 - h, 80, h, 24, doc.linear([(0, lighter(colour, 0.3)), (1, colour)]),
