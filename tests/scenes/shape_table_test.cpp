@@ -38,6 +38,7 @@ constexpr float kFrontCardShare = 0.09f;
 constexpr float kBackCardShare = 0.04f;
 constexpr float kFingerShare = 0.005f;
 constexpr float kNailShare = 0.03f;
+constexpr float kCardShare = 0.01f;  // the reference card of the finger scene
 
 std::vector<KeyObject> fiveFingers() {
   std::vector<KeyObject> out;
@@ -170,7 +171,8 @@ TEST_P(FingerShapeTable, TheFingerScenesAndTheirPopupsAreLaidOutSoundly) {
   enterFingerScene(1);
   waitForTheIntro();
   eng::Engine& e = engine();
-  layout_test::expectSoundLayout(e, fingerTargets(e), {{"plate_curve", kNailShare}},
+  layout_test::expectSoundLayout(e, fingerTargets(e),
+                                 {{"plate_curve", kNailShare}, {"ReferenceCard", kCardShare}},
                                  "finger scene" + at);
   checkPopups(e, {"SettingsPopup", "ExitPopup", "SharePanel"}, "finger scene" + at);
   checkNotice(e, "finger scene" + at);
