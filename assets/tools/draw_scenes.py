@@ -116,7 +116,7 @@ def hand_overview():
     doc = Doc(W, H, DENSITY)
     wall_end = world(0, 3.2)[1]
     doc.add(rect(0, 0, W, wall_end + 20, 0, doc.linear([(0, "#FFE9DF"), (1, "#FFD9CC")])))
-    fill, op = polka(doc, WHITE, 110, 12, 0.6)
+    fill, op = polka(doc, WHITE, 108, 12, 0.6)  # 10 across: its mirror image continues it
     doc.add(rect(0, 0, W, wall_end, 0, fill, extra=f' opacity="{op}"'))
     doc.add(rect(0, wall_end, W, H - wall_end, 0, doc.linear([(0, "#E8D5FA"), (1, "#D4BDF2")])))
     doc.add(rect(0, wall_end - 8, W, 24, 0, "#FFFFFF", extra=' opacity="0.8"'))
