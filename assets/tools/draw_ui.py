@@ -87,6 +87,24 @@ def notice():
     return doc
 
 
+def hint_pill():
+    """The hand overview's hint bar: a flat, soft card with no shadow and no icon, so it reads
+    as a note and not as a button."""
+    w, h = 720, 150
+    doc = Doc(w, h)
+    doc.add(rect(6, 6, w - 12, h - 12, 68, WHITE, PINK_LIGHT, 6, extra=' opacity="0.92"'))
+    return doc
+
+
+def rate_stars():
+    """Five gold stars in a row, above the rate popup's button."""
+    w, h = 660, 132
+    doc = Doc(w, h)
+    for k in range(5):
+        doc.add(star(66 + k * 132, h / 2 + 4, 58, YELLOW, darker(YELLOW, 0.25), 6))
+    return doc
+
+
 def progress_frame():
     w, h = 820, 92
     doc = Doc(w, h)
@@ -185,6 +203,8 @@ def pictures():
     yield "ui/panels/panel_small.svg", panel(820, 520, 130)
     yield "ui/panels/panel_share.svg", photo_panel()
     yield "ui/panels/notice.svg", notice()
+    yield "ui/panels/hint.svg", hint_pill()
+    yield "ui/rate_stars.svg", rate_stars()
     yield "ui/progress_frame.svg", progress_frame()
     yield "ui/progress_fill.svg", progress_fill()
     yield "ui/settings/bar_green.svg", settings_bar(GREEN)

@@ -30,9 +30,16 @@ constexpr float kToggleWidth = 220;
 constexpr float kBarCentre = 119.75f;
 constexpr eng::Vec2 kBarSize{145, 50};
 constexpr eng::Vec2 kKnobSize{46, 46};
-// The visible word sits on the half of the bar the knob leaves free.
-constexpr float kOnWordX = 146;
-constexpr float kOffWordX = 94;
+// The knob the player sees stands at the mirror image of the tweened one about the bar's centre,
+// so it sits on the right end when the setting is on (the usual switch); the visible word sits on
+// the half of the bar the knob leaves free.
+constexpr float kOnWordX = 94;
+constexpr float kOffWordX = 146;
+// The icon, then the label clear of it, then the toggle.
+constexpr float kIconX = 30;
+constexpr eng::Vec2 kIconSize{48, 50};
+constexpr float kLabelLeft = 66;
+constexpr float kLabelWidth = 100;
 
 // Starts the kept music once; a copy that a later scene builds is destroyed before its first
 // frame, so it never starts.
@@ -43,6 +50,22 @@ class MusicStart : public eng::Component {
  protected:
   void onStart() override {
     if (source != nullptr && !source->isPlaying()) source->play();
+  }
+};
+
+// Keeps its object at the mirror image, about the bar's centre, of the knob the sound player
+// moves: the tween keeps the places the sound player is written with, the player sees a switch
+// whose knob is on the right when on.
+class MirrorKnob : public eng::Component {
+ public:
+  static float mirrored(float x) { return 2 * kBarCentre - x; }
+  eng::Transform* knob = nullptr;
+
+ protected:
+  void onFrame() override {
+    if (knob == nullptr) return;
+    const eng::Vec3 p = transform().localPosition();
+    transform().setLocalPosition({mirrored(knob->localPosition().x), p.y, p.z});
   }
 };
 
@@ -77,9 +100,11 @@ BuiltRow addRow(SceneKit& kit, eng::GameObject& panel, const std::string& name,
                                 {kRowWidth, kRowHeight});
   row.raycastTarget = false;
   eng::GameObject& rowObject = row.gameObject();
-  kit.image(rowObject, name + "Icon", icon, {0, 0.5f}, {32, 0}, {56, 58}).raycastTarget = false;
+  kit.image(rowObject, name + "Icon", icon, {0, 0.5f}, {kIconX, 0}, kIconSize).raycastTarget =
+      false;
   eng::UIText& label =
-      kit.text(rowObject, name + "Label", title, {0, 0.5f}, {112, 0}, {110, 44}, 26, theme::kInk);
+      kit.text(rowObject, name + "Label", title, {0, 0.5f}, {kLabelLeft + kLabelWidth / 2, 0},
+               {kLabelWidth, 44}, 24, theme::kInk);
   label.align = eng::TextAlign::Left;
   label.bold = true;
 
@@ -95,9 +120,15 @@ BuiltRow addRow(SceneKit& kit, eng::GameObject& panel, const std::string& name,
   r.offLabel = &word(kit, toggle, name + "off_txt", "ON", kOnWordX).gameObject();
   r.onLabel = &word(kit, toggle, name + "On_txt", "OFF", kOffWordX).gameObject();
   r.onLabel->setActive(false);
-  r.knob = &kit.image(toggle, name + "Knob", "ui/settings/knob", {0, 0.5f},
-                      {sound_controller::kKnobOn, 0}, kKnobSize);
+  // The sound player tweens this knob between its on and off places; it is not drawn itself.
+  r.knob =
+      &kit.image(toggle, name + "Knob", {}, {0, 0.5f}, {sound_controller::kKnobOn, 0}, kKnobSize);
   r.knob->raycastTarget = false;
+  r.knob->color = theme::kInvisible;
+  eng::UIImage& shown = kit.image(toggle, name + "KnobShown", "ui/settings/knob", {0, 0.5f},
+                                  {MirrorKnob::mirrored(sound_controller::kKnobOn), 0}, kKnobSize);
+  shown.raycastTarget = false;
+  shown.gameObject().addComponent<MirrorKnob>().knob = &r.knob->transform();
   return r;
 }
 
@@ -219,8 +250,13 @@ SettingsPopupParts addSettingsPopup(eng::Engine& engine, eng::GameObject& canvas
   parts.rows = addSettingsRows(engine, frame, player, 130);
   parts.closeButton = &kit.button(frame, "CloseButton", "ui/buttons/close", {1, 1}, {-44, -42},
                                   {64, 67}, [settings] { settings->closepopup(); });
-  parts.homeButton = &kit.button(frame, "HomeButton", "ui/buttons/home", {0.5f, 0}, {0, 92},
+  parts.homeButton = &kit.button(frame, "HomeButton", "ui/buttons/home", {0.5f, 0}, {-70, 92},
                                  {90, 94}, [settings] { settings->home(); });
+  // Decided: the popup has an exit button. The back key opens the exit popup too, but a player
+  // in a full-screen window or a browser tab has no back key to find; Exit_PopUp is set by
+  // addExitMenu, which builds that popup.
+  parts.exitButton = &kit.button(frame, "ExitButton", "ui/buttons/leave", {0.5f, 0}, {70, 92},
+                                 {90, 94}, [settings] { settings->Exit_Btn(); });
 
   popup.SettingPanelPopup = parts.panel.root;
   popup.stbtn = parts.openButton;
@@ -238,17 +274,13 @@ MenuParts addExitMenu(eng::Engine& engine, eng::GameObject& /*canvas*/,
   parts.menu = &menu;
   UiControl* control = &menu;
 
-  parts.exitPopup =
-      addPopup(engine, popupCanvas(engine), "ExitPopup", "ui/panels/panel_small", {410, 260}, "");
-  kit.text(*parts.exitPopup.frame, "ExitQuestion", "Leave the salon?", {0.5f, 0.5f}, {0, 50},
-           {360, 60}, 34, theme::kInk)
-      .bold = true;
+  parts.exitPopup = addExitPopup(engine, popupCanvas(engine));
   parts.yes = &kit.button(*parts.exitPopup.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
-                          {-92, -52}, {150, 65}, [control] { control->Quit_Game(); });
+                          {-92, kExitButtonsY}, {150, 65}, [control] { control->Quit_Game(); });
   SettingPopup* popup = settings != nullptr ? settings->popup : nullptr;
   eng::GameObject* settingsPanel = settings != nullptr ? settings->panel.root : nullptr;
   parts.no = &kit.button(*parts.exitPopup.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f},
-                         {92, -52}, {150, 65}, [control, popup, settingsPanel] {
+                         {92, kExitButtonsY}, {150, 65}, [control, popup, settingsPanel] {
                            control->Cancel_Button();
                            // The back key can open this popup over the settings popup; play
                            // resumes only with both closed.
@@ -256,7 +288,21 @@ MenuParts addExitMenu(eng::Engine& engine, eng::GameObject& /*canvas*/,
                          });
   menu.Exit_PopUp = parts.exitPopup.root;
   menu.ItsMainMenu_OrGamePlay = false;
+  // The settings popup's exit button opens the same popup (see addSettingsPopup).
+  if (settings != nullptr) settings->popup->Exit_PopUp = parts.exitPopup.root;
   return parts;
+}
+
+Popup addExitPopup(eng::Engine& engine, eng::GameObject& canvas) {
+  SceneKit kit(engine);
+  Popup popup = addPopup(engine, canvas, "ExitPopup", "ui/panels/panel_small", kExitPopupSize, "");
+  // The question is the popup's title, in the header band of the small panel (130 of its 520
+  // picture pixels); it has no close button to keep clear of.
+  const float bandCentre = kExitPopupSize.y / 2 - kExitPopupSize.y * (65.0f / 520.0f);
+  eng::UIText& question = kit.text(*popup.frame, "ExitQuestion", "Leave the salon?", {0.5f, 0.5f},
+                                   {0, bandCentre}, {kExitPopupSize.x - 40, 50}, 30, theme::kWhite);
+  question.bold = true;
+  return popup;
 }
 
 PlaySceneBasics addPlaySceneBasics(eng::Engine& engine, const PlaySceneOptions& options) {

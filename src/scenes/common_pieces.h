@@ -78,13 +78,21 @@ struct Popup {
 Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& name,
                std::string_view panelArt, eng::Vec2 size, const std::string& title);
 
+// The back key's exit popup ("ExitPopup", hidden) with its question "Leave the salon?" in the
+// header band; the caller adds the yes and no buttons at kExitButtonsY of its frame.
+inline constexpr eng::Vec2 kExitPopupSize{410, 260};
+inline constexpr float kExitButtonsY = -35;
+Popup addExitPopup(eng::Engine& engine, eng::GameObject& canvas);
+
 // The settings popup of play scenes: the gear button at the top left ("SettingsButton"), and the
-// hidden popup ("SettingsPopup") with the three rows, the home button ("HomeButton") and the close
-// button ("CloseButton"). Home clears the hand progress when `specialExit` is set.
+// hidden popup ("SettingsPopup") with the three rows, the home button ("HomeButton"), the exit
+// button ("ExitButton", opening the exit popup of addExitMenu) and the close button
+// ("CloseButton"). Home clears the hand progress when `specialExit` is set.
 struct SettingsPopupParts {
   SettingPopup* popup = nullptr;  // on object "SettingPopup"
   eng::UIButton* openButton = nullptr;
   eng::UIButton* homeButton = nullptr;
+  eng::UIButton* exitButton = nullptr;
   eng::UIButton* closeButton = nullptr;
   Popup panel;
   SettingsRows rows;

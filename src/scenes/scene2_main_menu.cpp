@@ -89,8 +89,12 @@ void buildMainMenu(eng::Engine& engine) {
 
   Popup rate =
       addPopup(engine, popups, "RatePopup", "ui/panels/panel_large", {460, 580}, "Rate us");
-  bodyText(kit, *rate.frame, "RateText", "Enjoying the salon? A few stars help us a lot!", 90, 160);
-  kit.button(*rate.frame, "RateNow", "ui/buttons/rate", {0.5f, 0.5f}, {0, -70}, {100, 104},
+  bodyText(kit, *rate.frame, "RateText", "Enjoying the salon? A few stars help us a lot!", 110,
+           120);
+  // Five stars say what rating is; the button below them opens the store page.
+  kit.image(*rate.frame, "RateStars", "ui/rate_stars", {0.5f, 0.5f}, {0, 10}, {330, 66})
+      .raycastTarget = false;
+  kit.button(*rate.frame, "RateNow", "ui/buttons/rate", {0.5f, 0.5f}, {0, -120}, {100, 104},
              [ui] { ui->RateUs_btn(); });
   kit.button(*rate.frame, "RateClose", "ui/buttons/close", {1, 1}, {-44, -42}, {64, 67},
              [ui] { ui->Cancel_Button(); });
@@ -101,14 +105,11 @@ void buildMainMenu(eng::Engine& engine) {
   kit.button(*privacy.frame, "PrivacyOk", "ui/buttons/accept", {0.5f, 0}, {0, 80}, {150, 65},
              [ui] { ui->OkPrivacy(); });
 
-  Popup exit = addPopup(engine, popups, "ExitPopup", "ui/panels/panel_small", {410, 260}, "");
-  kit.text(*exit.frame, "ExitQuestion", "Leave the salon?", {0.5f, 0.5f}, {0, 50}, {360, 60}, 34,
-           theme::kInk)
-      .bold = true;
-  kit.button(*exit.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f}, {-92, -52}, {150, 65},
-             [ui] { ui->Quit_Game(); });
-  kit.button(*exit.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {92, -52}, {150, 65},
-             [ui] { ui->Cancel_Button(); });
+  Popup exit = addExitPopup(engine, popups);
+  kit.button(*exit.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f}, {-92, kExitButtonsY},
+             {150, 65}, [ui] { ui->Quit_Game(); });
+  kit.button(*exit.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {92, kExitButtonsY},
+             {150, 65}, [ui] { ui->Cancel_Button(); });
 
   // The consent panel comes above the first-launch privacy popup: it is answered first.
   ConcentAndPolicy& consent = engine.createObject("Consent").addComponent<ConcentAndPolicy>();

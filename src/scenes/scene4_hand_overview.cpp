@@ -17,6 +17,7 @@
 #include "scenes/hand_layout.h"
 #include "scenes/hand_look.h"
 #include "scenes/hand_overview_designs.h"
+#include "scenes/hand_overview_hint.h"
 #include "scenes/hand_overview_photo.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -36,6 +37,8 @@ Hand addHand(SceneKit& kit) {
       kit.sprite("Hand", HandLook::handArt(), kWholeHandPosition, kHandOrder, nullptr, kHandPivot);
   hand.picture = &picture.gameObject();
   hand.picture->transform().setLocalScale({kWholeHandScale, kWholeHandScale, 1});
+  // Decided: no Nails_OnOff marker on the fingers. A tap zooms onto the finger at once and opens
+  // its scene, so a "selected" marker would never be seen; the fingers show their designs.
   for (const FingerLayout& f : kFingers) {
     eng::GameObject& o = kit.engine().createObject(f.colliderName, hand.picture);
     eng::PolygonCollider2D& c = o.addComponent<eng::PolygonCollider2D>();
@@ -66,6 +69,12 @@ void buildHandOverview(eng::Engine& engine) {
   options.background = {0.91f, 0.84f, 0.98f, 1};
   PlaySceneBasics basics = addPlaySceneBasics(engine, options);
   kit.background("backgrounds/scene4_hand_overview");
+  // The towel under the hand (x -3.2 .. 3.95, from y 2.6 down past the bottom), a picture of its
+  // own so the background's copies beside the play area show no second towel.
+  constexpr float kBackgroundPixelsPerUnit = 50;
+  eng::SpriteRenderer& towel = kit.sprite("Towel", "backgrounds/scene4_towel", {0.375f, -4.7f, 0},
+                                          kBackgroundSortingOrder + 1);
+  towel.sprite.pixelsPerUnit = kBackgroundPixelsPerUnit;
   eng::GameObject& canvas = *basics.canvas;
 
   const Hand hand = addHand(kit);
@@ -78,12 +87,14 @@ void buildHandOverview(eng::Engine& engine) {
   white.raycastTarget = false;
   white.gameObject().setActive(false);
 
+  // The hint is a flat note, not a button: no icon, no shadow; its text follows the progress.
   eng::UIImage& bar =
-      kit.image(canvas, "Bar", "ui/panels/notice", {0.5f, 1}, {40, -(safe::kTop + 44)}, {360, 84});
+      kit.image(canvas, "Bar", "ui/panels/hint", {0.5f, 1}, {40, -(safe::kTop + 44)}, {360, 75});
   bar.raycastTarget = false;
-  kit.text(bar.gameObject(), "BarText", "Tap a finger to begin", {0.5f, 0.5f}, {24, 0}, {300, 60},
-           22, theme::kWhite)
-      .bold = true;
+  eng::UIText& hint = kit.text(bar.gameObject(), "BarText", HandHint::kFirst, {0.5f, 0.5f}, {0, 0},
+                               {330, 60}, 22, theme::kInk);
+  hint.bold = true;
+  bar.gameObject().addComponent<HandHint>().text = &hint;
 
   Hand_working& navigation = engine.createObject("Hand_working").addComponent<Hand_working>();
   Nail_Match* record = &addDesignRecord(kit, *hand.picture);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "backend_sdl/sdl_fixture.h"
 
@@ -193,6 +194,23 @@ TEST(WindowFitTest, TheLargestPortraitWindowThatFitsTheUsableDisplay) {
     EXPECT_LE(s.width, std::max(1, c.usableW));
     EXPECT_LE(s.height, std::max(1, c.usableH));
   }
+}
+
+// Opened without a size, the window is the fitted portrait window of its display, whole on it.
+TEST(WindowFitTest, AWindowWithoutASizeFitsTheDisplayItOpensOn) {
+  ASSERT_TRUE(sharedWindow());  // video is up
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  std::unique_ptr<eng::sdl::SdlWindow> window = eng::sdl::SdlWindow::open({});
+  ASSERT_TRUE(window);
+  int w = 0, h = 0;
+  window->windowSize(w, h);
+  EXPECT_LE(w, usable.w);
+  EXPECT_LE(h, usable.h);
+  EXPECT_NEAR(static_cast<double>(w) / h, 9.0 / 16.0, 0.01);
+  EXPECT_TRUE(h == usable.h || w == usable.w)
+      << w << "x" << h << " in " << usable.w << "x" << usable.h << ": not the largest";
+  sharedWindow()->makeCurrent();  // the tests go on in the shared window's context
 }
 
 TEST(EventTranslatorTest, HighDpiWindowPointsBecomeDrawablePixels) {

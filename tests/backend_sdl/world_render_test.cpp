@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "backend_sdl/golden.h"
 #include "backend_sdl/sdl_fixture.h"
 
@@ -44,6 +46,31 @@ TEST_F(WorldRenderTest, SpritesBlendTheirTintAndAlphaInSortingThenCreationOrder)
   EXPECT_TRUE(pixelNear(img, 70, 100, kGreen));                     // later green over blue
   EXPECT_TRUE(pixelNear(img, 110, 100, kBlack));
   EXPECT_TRUE(matchesGolden(img, "sprites_tint_alpha_order"));
+}
+
+// A play area narrower than the window (a quarter as wide as tall: 50 x 200 pixels at x 35..85):
+// the camera's size is the play area's, the world beside it shows only what is at or below the
+// camera's windowFillOrder, and a sprite parked beside the play area stays unseen.
+TEST_F(WorldRenderTest, BesideThePlayAreaOnlyTheBackdropIsDrawn) {
+  engine().setPlayAspectRange(0.25f, 0.25f);
+  eng::Camera& camera = addCamera();  // 10 units across the play area's height: 20 px a unit
+  camera.windowFillOrder = -10;
+  auto white = solidTexture(40, 40, kWhite);
+  addSprite("backdrop", white, {0, 0, 0}, {1, 1, 1, 1}, -10, 2);  // 20 x 20 units
+  addSprite("centre", white, {0, 0, 0}, {0, 1, 0, 1}, 0, 40);     // 1 x 1 unit
+  addSprite("parked", white, {2.5f, 0, 0}, {1, 0, 0, 1}, 0, 40);  // at x 110, beside it
+  eng::Image img = frame();
+  EXPECT_TRUE(pixelNear(img, 60, 100, kGreen));
+  EXPECT_TRUE(pixelNear(img, 110, 100, kWhite)) << "the parked sprite shows beside the play area";
+  EXPECT_TRUE(pixelNear(img, 2, 100, kWhite)) << "the backdrop does not reach the window's edge";
+  EXPECT_TRUE(pixelNear(img, 118, 190, kWhite));
+
+  // Without a fill order everything stays inside the play area; the camera's clear colour shows.
+  camera.windowFillOrder = INT_MIN;
+  img = frame();
+  EXPECT_TRUE(pixelNear(img, 2, 100, kBlack));
+  EXPECT_TRUE(pixelNear(img, 40, 100, kWhite));
+  EXPECT_TRUE(pixelNear(img, 60, 100, kGreen));
 }
 
 TEST_F(WorldRenderTest, RotatedScaledSpriteKeepsItsTextureCorners) {

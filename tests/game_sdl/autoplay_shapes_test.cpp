@@ -1,6 +1,7 @@
 // The autoplay road through the real scenes and renderer in windows of three shapes: a phone, a
 // tablet and a 16:9 landscape desktop window. Every checkpoint is reached by touches at the
 // screen positions of the objects, so a control pushed off-screen or covered fails the road.
+// (Named like the seeded roads, so the asan preset leaves these out too.)
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,15 @@ struct Shape {
   int width, height;
 };
 
-class AutoplayShapes : public GameWindow, public ::testing::WithParamInterface<Shape> {
+class AutoplayRoadShapes : public GameWindow, public ::testing::WithParamInterface<Shape> {
  protected:
-  AutoplayShapes() {
+  AutoplayRoadShapes() {
     windowWidth = GetParam().width;
     windowHeight = GetParam().height;
   }
 };
 
-TEST_P(AutoplayShapes, ReachEveryCheckpoint) {
+TEST_P(AutoplayRoadShapes, ReachEveryCheckpoint) {
   ASSERT_EQ(engine().screenWidth(), windowWidth);
   ASSERT_EQ(engine().screenHeight(), windowHeight);
   content::registerGameScenes(engine());
@@ -38,9 +39,14 @@ TEST_P(AutoplayShapes, ReachEveryCheckpoint) {
   options.seed = 7;
   ASSERT_EQ(content::runAutoplay(engine(), options), 0) << report.str();
   EXPECT_NE(report.str().find("every checkpoint reached"), std::string::npos) << report.str();
+
+  // The one scene the road does not pass: the finished finger the palette's flash leads to.
+  engine().startScene(kFingerVisit);
+  seconds(1);
+  screenshot(std::string("autoplay_") + GetParam().name + "/18_finished_finger");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AutoplayShapes,
+INSTANTIATE_TEST_SUITE_P(Windows, AutoplayRoadShapes,
                          ::testing::Values(Shape{"phone", 390, 844}, Shape{"tablet", 820, 1180},
                                            Shape{"landscape", 1280, 720}),
                          [](const auto& info) { return std::string(info.param.name); });

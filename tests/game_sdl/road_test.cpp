@@ -1,6 +1,7 @@
 // The road of one hand through the real scenes in an off-screen window, played only by touches
 // at the screen positions of named objects: launch, the main menu's first-launch consent and
-// privacy, the settings popup with music turned off (and on again after a restart), Play, the
+// privacy, the settings popup with music turned off (and on again after a restart), the rate and
+// exit popups, Play, the settings popup of a play scene, the
 // loading screen, the carousel turned once, the front hand, the loading screen with its
 // interstitial, and the hand overview in the chosen hand's tone. A screenshot at each step.
 
@@ -77,6 +78,21 @@ TEST_F(Road, FromLaunchToTheHandOverviewByTouchesWithTheMusicSettingKeptAcrossAR
   EXPECT_FLOAT_EQ(musicVolume(), 1);
   EXPECT_TRUE(BgSoundController::Instance()->audioSource->isPlaying());
 
+  // The rate popup, and the exit popup of the back key; both close again.
+  tap("RateButton");
+  frames(2);
+  ASSERT_TRUE(shown("RatePopup"));
+  screenshot("2_rate_popup");
+  tap("RateClose");
+  frames(2);
+  input().key(eng::Key::Back);
+  frames(2);
+  ASSERT_TRUE(shown("ExitPopup"));
+  screenshot("2_exit_popup");
+  tap("ExitNo");
+  frames(2);
+  ASSERT_FALSE(shown("ExitPopup"));
+
   // Play: the loading screen without an advert, then the hand selection.
   tap("PlayButton");
   ASSERT_TRUE(runUntilScene(kLoading, 120));
@@ -88,6 +104,15 @@ TEST_F(Road, FromLaunchToTheHandOverviewByTouchesWithTheMusicSettingKeptAcrossAR
   EXPECT_EQ(interstitials(), 0);
   frames(20);
   screenshot("3_hand_selection");
+
+  // The settings popup of a play scene, with its home, exit and close buttons.
+  tap("SettingsButton");
+  seconds(0.3f);
+  ASSERT_TRUE(shown("SettingsPopup"));
+  screenshot("3_settings_popup");
+  tap("CloseButton");
+  frames(2);
+  ASSERT_FALSE(shown("SettingsPopup"));
 
   // Turn the carousel once: the medium hand comes to the front; touch it.
   tap("left_Btn");

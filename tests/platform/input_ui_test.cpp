@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
 
 namespace {
@@ -148,6 +149,69 @@ TEST(InputScriptPlacement, AimsAtTheMiddleOfAnOutlineAndAtUIRectangles) {
   EXPECT_FLOAT_EQ(p.y, 50.0f);
   button->setActive(false);
   EXPECT_FALSE(in.screenPointOf(*button, p));
+}
+
+}  // namespace
+
+namespace {
+
+// A landscape window around a 9:16 play area (608 x 1080 at x 656): the canvas scales to the
+// play area, anchors land at its corners, and a window-covering backdrop takes touches at the
+// window's edge. Without an aspect range the play area is the whole screen.
+TEST(PlayArea, TheUiScalesToItAndAnchorsToItsCorners) {
+  eng::Engine e(std::make_unique<eng::NullBackend>(1920, 1080));
+  EXPECT_FLOAT_EQ(e.playArea().w, 1920);
+  e.setPlayAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+  const eng::Rect area = e.playArea();
+  EXPECT_FLOAT_EQ(area.x, 656);
+  EXPECT_FLOAT_EQ(area.w, 608);
+  EXPECT_FLOAT_EQ(area.h, 1080);
+
+  auto& canvas = e.createObject("Canvas");
+  auto& ui = canvas.addComponent<eng::UICanvas>();
+  auto& gear = e.createObject("gear", &canvas).addComponent<eng::UIImage>();
+  gear.anchor = {0, 1};
+  gear.pivot = {0, 1};
+  gear.size = {54, 54};
+  auto& backdrop = e.createObject("backdrop", &canvas).addComponent<eng::UIImage>();
+  backdrop.coversWindow = true;
+  EXPECT_FLOAT_EQ(ui.scaleFactor(), 608.0f / 540.0f);
+  const eng::Rect g = gear.screenRect();
+  EXPECT_FLOAT_EQ(g.x, 656);
+  EXPECT_FLOAT_EQ(g.y + g.h, 1080);
+  EXPECT_NEAR(g.w, 54 * 608.0f / 540.0f, 1e-3f);
+  const eng::Rect b = backdrop.screenRect();
+  EXPECT_NEAR(b.x, 0, 1e-3f);
+  EXPECT_NEAR(b.w, 1920, 1e-2f);
+  EXPECT_EQ(e.ui().hitTest({5, 5}), &backdrop);
+
+  // Bad ranges are refused: the whole screen again, and an error.
+  eng::Log::clear();
+  e.setPlayAspectRange(0.6f, 0.5f);
+  EXPECT_FLOAT_EQ(e.playArea().w, 1920);
+  EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 1);
+}
+
+TEST(PlayArea, ItIsTheLargestCentredRectangleOfTheRange) {
+  struct Case {
+    int w, h;
+    eng::Rect want;
+  };
+  const Case cases[] = {
+      {1080, 1920, {0, 0, 1080, 1920}},    // 9:16 itself
+      {1080, 2340, {0, 0, 1080, 2340}},    // 9:19.5, inside the range
+      {1080, 3000, {0, 240, 1080, 2520}},  // taller than 9:21: bars above and below
+      {820, 1180, {78, 0, 664, 1180}},     // a tablet: bars at the sides
+      {844, 390, {312, 0, 219, 390}},      // a phone turned
+      {0, 500, {0, 0, 0, 0}},              // no screen
+  };
+  for (const Case& c : cases) {
+    const eng::Rect r = eng::Engine::playAreaOf(c.w, c.h, 9.0f / 21.0f, 9.0f / 16.0f);
+    EXPECT_FLOAT_EQ(r.x, c.want.x) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(r.y, c.want.y) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(r.w, c.want.w) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(r.h, c.want.h) << c.w << "x" << c.h;
+  }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ bool inside(const eng::Rect& outer, const eng::Rect& r) {
 
 }  // namespace
 
-float screenShare(eng::Engine& engine, const std::string& name, bool* insideArea) {
+float screenShare(eng::Engine& engine, const std::string& name, bool* insideArea, eng::Rect* rect) {
   const eng::Camera* camera = engine.mainCamera();
   eng::GameObject* found = nullptr;
   for (eng::GameObject* o : engine.objects()) {
@@ -87,6 +87,7 @@ float screenShare(eng::Engine& engine, const std::string& name, bool* insideArea
   const eng::Rect area = engine.playArea();
   const eng::Rect onScreen{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
   if (insideArea != nullptr) *insideArea = inside(area, onScreen);
+  if (rect != nullptr) *rect = onScreen;
   return onScreen.w * onScreen.h / (area.w * area.h);
 }
 
@@ -101,18 +102,24 @@ void expectSoundLayout(eng::Engine& engine, const std::vector<touch_test::Target
   }
   const bool popupOpen = first > 0;
   std::vector<touch_test::Target> targets;
-  std::vector<Piece> texts, titles;
+  std::vector<Piece> texts, titles, drawn;
   for (std::size_t i = first; i < order.size(); ++i) {
     eng::UIElement* e = order[i];
     if (!e->isActiveAndEnabled()) continue;
     const eng::Rect r = e->screenRect();
-    if (auto* b = e->gameObject().getComponent<eng::UIButton>(); b && b->element() == e) {
-      targets.push_back({e->gameObject().name(), corners(r)});
-    }
-    // A text wholly outside the window is parked there until it slides in (the saved notice).
+    // A piece wholly outside the window is parked there until it slides in (the saved notice).
     const eng::Rect window{0, 0, static_cast<float>(engine.screenWidth()),
                            static_cast<float>(engine.screenHeight())};
     const bool parked = !overlap(corners(window), corners(r));
+    const eng::GameObject* parent = e->gameObject().parent();
+    const bool topLevel = parent != nullptr && parent->getComponent<eng::UICanvas>() != nullptr;
+    if (auto* g = dynamic_cast<eng::UIGraphic*>(e);
+        g && g->color.a > 0 && !e->coversWindow && !parked && topLevel) {
+      drawn.push_back({e->gameObject().name(), r});
+    }
+    if (auto* b = e->gameObject().getComponent<eng::UIButton>(); b && b->element() == e) {
+      targets.push_back({e->gameObject().name(), corners(r)});
+    }
     if (auto* t = dynamic_cast<eng::UIText*>(e);
         t && !t->text.empty() && t->color.a > 0 && !parked) {
       texts.push_back({e->gameObject().name(), r});
@@ -139,9 +146,15 @@ void expectSoundLayout(eng::Engine& engine, const std::vector<touch_test::Target
   if (popupOpen) return;
   for (const KeyObject& k : keys) {
     bool in = false;
-    const float share = screenShare(engine, k.name, &in);
+    eng::Rect onScreen;
+    const float share = screenShare(engine, k.name, &in, &onScreen);
     EXPECT_TRUE(in) << where << " " << k.name << " is not wholly on screen";
     EXPECT_GE(share, k.minShare) << where << " " << k.name << " is too small";
+    // Nothing of the UI lies over the scene's key objects (a bar over the fingers, the gear over
+    // the reference card).
+    for (const Piece& p : drawn)
+      EXPECT_FALSE(overlap(corners(p.rect), corners(onScreen)))
+          << where << " " << p.name << " lies over " << k.name;
   }
 }
 

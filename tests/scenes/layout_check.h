@@ -1,9 +1,10 @@
 #pragma once
 // What a scene's layout must be in any window: every button and text inside the play area's safe
 // area, no two touch targets over each other, no button over a title or over a world target, each
-// target finger-sized (touch_target_check.h), and the scene's key world objects on-screen and at
-// least a given share of the play area. Only what the player can reach counts: with a popup open,
-// the popup's own pieces (everything drawn after the last backdrop that covers the window).
+// target finger-sized (touch_target_check.h), and the scene's key world objects on-screen, at
+// least a given share of the play area, and under no UI (the top-level pieces of each canvas). Only
+// what the player can reach counts: with a popup open, the popup's own pieces (everything drawn
+// after the last backdrop that covers the window).
 
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ struct KeyObject {
 void expectSoundLayout(eng::Engine& engine, const std::vector<touch_test::Target>& worldTargets,
                        const std::vector<KeyObject>& keys, const std::string& where);
 
-// The share of the play area that the named object's renderer covers on screen (0 when it is
-// not drawn), and whether its bounds lie inside the play area.
-float screenShare(eng::Engine& engine, const std::string& name, bool* inside = nullptr);
+// The share of the play area that the named object's renderer (or, without one, its collider)
+// covers on screen (0 when there is neither), whether its bounds lie inside the play area, and
+// those bounds in screen pixels.
+float screenShare(eng::Engine& engine, const std::string& name, bool* inside = nullptr,
+                  eng::Rect* rect = nullptr);
 
 }  // namespace layout_test

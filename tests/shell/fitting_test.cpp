@@ -210,6 +210,11 @@ TEST(DisplayFitting, PixelPerUnitSizesAtCreationAndTheFittingWinsOnTheSameCamera
   EXPECT_FLOAT_EQ(s->camera->orthographicSize, 9.6f);
   game.frames(1);
   EXPECT_NEAR(s->camera->orthographicSize, 9.11f, 0.004f);  // shrunk from 9.6
+  // A screen taller than 9:21 has a 9:21 play area: its height is what one unit spans.
+  Game tall(1080, 3000);
+  FittedScene* t = registerFitting(tall, 5, true);
+  tall.engine().startScene(0);
+  EXPECT_FLOAT_EQ(t->camera->orthographicSize, 2520 / 100.0f * 0.5f);
 }
 
 TEST(DisplayFitting, MissingPiecesAreLoggedAndLeaveTheCameraAlone) {
