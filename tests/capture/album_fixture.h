@@ -34,6 +34,7 @@ class AlbumScene : public testing::Test {
   std::unique_ptr<eng::InputScript> input;
   eng::FileGallery* gallery = nullptr;
   AlbumController* controller = nullptr;
+  bool changeTimesKept = true;  // false where setAge has no effect (the order is then unknown)
   const std::filesystem::file_time_type anHourAgo =
       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
 
@@ -52,7 +53,10 @@ class AlbumScene : public testing::Test {
     setAge(name, secondsOn);
   }
   void setAge(const std::string& name, int secondsOn) {
-    std::filesystem::last_write_time(album / name, anHourAgo + std::chrono::seconds(secondsOn));
+    const auto when = anHourAgo + std::chrono::seconds(secondsOn);
+    std::filesystem::last_write_time(album / name, when);
+    // The runtime's file system under node keeps no change times that are set.
+    if (std::filesystem::last_write_time(album / name) != when) changeTimesKept = false;
   }
 
   void launch() {

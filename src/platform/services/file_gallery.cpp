@@ -49,6 +49,23 @@ LoadedPicture loadFile(const Request& request) {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A build without threads (the unit tests under node) reads each request when it is collected.
+class FileGallery::Loader {
+ public:
+  void add(Request request) { pending_.push_back(std::move(request)); }
+  std::vector<LoadedPicture> take() {
+    std::vector<LoadedPicture> out;
+    for (const Request& r : pending_) out.push_back(loadFile(r));
+    pending_.clear();
+    return out;
+  }
+  void finish() {}
+
+ private:
+  std::vector<Request> pending_;
+};
+#else
 // One worker thread reading the requests in order; the frame only hands them over and collects
 // what is done.
 class FileGallery::Loader {
@@ -110,6 +127,7 @@ class FileGallery::Loader {
   bool stopping_ = false;
   std::thread worker_;
 };
+#endif
 
 FileGallery::FileGallery(std::filesystem::path root)
     : root_(std::move(root)), loader_(std::make_unique<Loader>()) {}
