@@ -362,9 +362,9 @@ bool DownloadGallery::share(std::string_view album, std::string_view fileName) {
 }
 
 std::string DownloadGallery::savedNotice() const {
-  std::string notice = canShare() ? "Saved" : "Saved to downloads";
-  if (droppedOnLastSave_) notice += " (oldest removed)";
-  return notice;
+  // The download or the share sheet is there to see; the photo let go is not.
+  if (droppedOnLastSave_) return "Saved (oldest removed)";
+  return canShare() ? "Saved" : "Saved to downloads";
 }
 
 void DownloadGallery::storeFailed(const std::string& entry, const std::string& reason) {

@@ -48,8 +48,8 @@ class DownloadGallery final : public Gallery {
   std::vector<LoadedPicture> takeLoaded() override;
   bool canShare() const override;
   bool share(std::string_view album, std::string_view fileName) override;
-  // "Saved" where the share sheet opened, "Saved to downloads" where the photo was downloaded;
-  // "(oldest removed)" added when the album let photos go to make room.
+  // "Saved" where the share sheet opened, "Saved to downloads" where the photo was downloaded,
+  // "Saved (oldest removed)" when the album let photos go to make room.
   std::string savedNotice() const override;
 
   // Called from the page's JavaScript (through the C functions of download_gallery.cpp).
