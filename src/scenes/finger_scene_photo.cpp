@@ -83,12 +83,12 @@ eng::SpriteRenderer& addPhotoBackdrop(SceneKit& kit, eng::GameObject& captureCam
 
 eng::GameObject& addSavedNotice(SceneKit& kit, eng::GameObject& canvas) {
   eng::UIImage& notice = kit.image(canvas, "SavedText", "ui/panels/notice", {0.5f, 0},
-                                   {0, ScreenshotController::kNoticeHiddenY}, {360, 75});
+                                   {0, ScreenshotController::kNoticeHiddenY}, {400, 75});
   notice.pivot = {0.5f, 1};
   notice.raycastTarget = false;
-  // Room for the longest notice on one line ("Saved to your album") right of the tick.
+  // Room for the longest notice on one line ("Saved (oldest removed)") right of the tick.
   kit.text(notice.gameObject(), "SavedLabel", "Saved to your album", {0.5f, 0.5f}, {26, 0},
-           {290, 50}, 24, theme::kWhite)
+           {330, 50}, 24, theme::kWhite)
       .bold = true;
   return notice.gameObject();
 }

@@ -13,16 +13,25 @@
 #include <set>
 #include <string>
 
+#include "capture/AlbumController.h"
 #include "capture/ScreenshotController.h"
 #include "capture/photo_framing.h"
 #include "design/Nail_Match.h"
 #include "game_sdl/game_window.h"
 #include "level/Hand_working.h"
+#include "platform/backend/gles/font_face.h"
+#include "platform/backend/gles/text_layout.h"
+#include "platform/backend/gles/text_renderer.h"
+#include "platform/backend/null/null_backend.h"
+#include "platform/render/png_codec.h"
+#include "scenes/album_popup.h"
+#include "scenes/common_pieces.h"
 #include "scenes/finger_scene.h"
 #include "scenes/finger_scene_photo.h"
 #include "scenes/hand_layout.h"
 #include "scenes/hand_look.h"
 #include "scenes/scene_builders.h"
+#include "scenes/scene_kit.h"
 
 namespace game_sdl_test {
 namespace {
@@ -117,8 +126,11 @@ ScreenshotController& captureOf(eng::Engine& e) {
   return *capture;
 }
 
+// One capture, with the capture camera's object on as the camera button has it.
 eng::Image photoOf(ScreenshotController& capture) {
+  capture.gameObject().setActive(true);
   eng::TexturePtr photo = capture.GettingScreenShot();
+  capture.gameObject().setActive(false);
   EXPECT_NE(photo, nullptr);
   return photo != nullptr ? photo->image() : eng::Image{};
 }
@@ -259,6 +271,111 @@ TEST_F(PhotoOfTheNail, ShowsTheWholeNailAloneCentredAndLarge) {
   EXPECT_LE(nail.top, photo.height - 1 - margin);
   EXPECT_NEAR((nail.left + nail.right) / 2.0, photo.width / 2.0, photo.width * 0.03);
   EXPECT_GE(static_cast<double>(nail.width()) * nail.height(), 0.25 * photo.width * photo.height);
+}
+
+// Scene 6, the finished finger: the hand alone on the backdrop, the confetti and the title left
+// out, nothing cut but the palm below the fingers.
+TEST_F(PhotoOfTheNail, TheFinishedFingerScenePhotographsTheHandAlone) {
+  engine().startScene(kFingerVisit);
+  frames(30);
+  ScreenshotController& capture = captureOf(engine());
+  ASSERT_FALSE(capture.subject.empty());
+  const eng::Image look = photoOf(capture);
+  ASSERT_TRUE(eng::writePngFile(look, screenshotDir() / "6_photo.png"));
+  paintAllButTheSubjectInMarker(engine(), capture);
+  EXPECT_EQ(markerPixels(photoOf(capture)), 0);
+  capture.backdrop->color.a = 0;
+  const Extent hand = subjectExtent(photoOf(capture), capture.myCamera->backgroundColor);
+  EXPECT_EQ(hand.bottom, 0);
+  EXPECT_GE(hand.left, 10);
+  EXPECT_LE(hand.right, look.width - 11);
+  EXPECT_LE(hand.top, look.height - 11);
+}
+
+// Width of one line of `text` in the bold face at `fontSize` (canvas units, as the label's).
+float lineWidth(const eng::gles::FontFace& face, const std::string& text, float fontSize) {
+  const float scale = face.scaleForEm(fontSize);
+  float width = 0;
+  int previous = -1;
+  for (char32_t c : eng::gles::decodeUtf8(text)) {
+    const int glyph = face.glyphIndex(c);
+    if (previous >= 0) width += face.kerning(previous, glyph, scale);
+    width += face.advance(glyph, scale);
+    previous = glyph;
+  }
+  return width;
+}
+
+// Every wording of the saved notice (the galleries' Gallery::savedNotice on the desktop and in
+// the browser, and the capture's failure) fits the notice's label on one line.
+TEST(SavedNotice, EveryWordingFitsOnOneLine) {
+  eng::gles::FontFace bold;
+  ASSERT_TRUE(bold.loadFile(std::filesystem::path(eng::gles::kDefaultFontDirectory) /
+                            "DejaVuSans-Bold.ttf"));
+  eng::Engine e;
+  content::SceneKit kit(e);
+  eng::GameObject& notice = content::addSavedNotice(kit, kit.canvas());
+  const eng::UIText& label = *notice.getComponentInChildren<eng::UIText>(true);
+  ASSERT_TRUE(label.bold);
+  for (const std::string& wording :
+       {eng::RecordingGallery().savedNotice(), std::string("Saved"),
+        std::string("Saved to downloads"), std::string("Saved (oldest removed)"),
+        ScreenshotController().failedNoticeText}) {
+    EXPECT_LE(lineWidth(bold, wording, label.fontSize), label.size.x) << wording;
+  }
+}
+
+// "My photos" in a scene of its own, on the main menu's background, after photos of the hand
+// and of the nail were saved: the grid, a photo large, the delete confirmation.
+TEST_F(PhotoOfTheHand, TheAlbumShowsTheSavedPhotosNewestFirst) {
+  const eng::Image hand = photoOf(captureOf(engine()));
+  content::registerGameScenes(engine());
+  engine().startScene(kFingerScene);
+  seconds(4);
+  object("Nail")->findChild("PolishLayers")->children()[5]->setActive(true);
+  for (eng::GameObject* o : engine().objects()) {
+    if (o->name().rfind("cut", 0) == 0 && o->getComponent<eng::BoxCollider2D>() != nullptr)
+      o->setActive(false);
+    if (o->name() == "pattern_2_polka" || o->name() == "jewel_0_diamond") o->setActive(true);
+  }
+  const eng::Image nail = photoOf(captureOf(engine()));
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(
+        gallery()
+            .save(i % 2 == 0 ? hand : nail, "Saffrine", "Plumvale" + std::to_string(i) + ".png")
+            .ok());
+  }
+
+  constexpr int kAlbumScene = 20;
+  engine().registerScene(kAlbumScene, [](eng::Engine& e) {
+    content::SceneKit kit(e);
+    kit.camera(5);
+    kit.background("backgrounds/scene2_main_menu");
+    eng::GameObject& canvas = kit.canvas("Canvas");
+    eng::GameObject& popups = kit.canvas("PopupCanvas", 100);
+    content::addAlbum(kit, popups, canvas, {1, 1},
+                      {-(content::safe::kSide + 50), -(content::safe::kTop + 50)});
+  });
+  engine().startScene(kAlbumScene);
+  frames(2);
+  tap("AlbumButton");
+  frames(3);
+  const AlbumController& album = *engine().findComponent<AlbumController>();
+  ASSERT_EQ(album.photos().size(), 7u);
+  EXPECT_EQ(album.photos().front().fileName, "Plumvale6.png");
+  screenshot("album");
+
+  tap("AlbumCell1");
+  frames(3);
+  EXPECT_EQ(album.shownPhoto(), "Plumvale5.png");
+  screenshot("album_photo");
+  tap("AlbumDelete");
+  frames(2);
+  screenshot("album_delete");
+  tap("AlbumDeleteYes");
+  frames(2);
+  EXPECT_EQ(album.photos().size(), 6u);
+  EXPECT_FALSE(gallery().exists("Saffrine", "Plumvale5.png"));
 }
 
 }  // namespace

@@ -20,3 +20,14 @@ GalleryResult galleryFailure(GalleryStatus status, std::string reason, std::file
 GalleryResult gallerySaved(std::filesystem::path path);
 
 }  // namespace eng
+
+namespace eng {
+
+/// Logs each picture of `loaded` that could not be read (one warning each) and returns them.
+std::vector<LoadedPicture> reportUnreadable(std::vector<LoadedPicture> loaded);
+
+/// Orders pictures newest first: by savedAt, then the higher photo number in the name, then by
+/// name.
+void sortNewestFirst(std::vector<GalleryPicture>& pictures);
+
+}  // namespace eng

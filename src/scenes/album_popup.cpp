@@ -1,0 +1,109 @@
+#include "scenes/album_popup.h"
+
+#include <string>
+
+#include "capture/AlbumController.h"
+#include "scenes/assets.h"
+#include "scenes/common_pieces.h"
+#include "scenes/scene_kit.h"
+
+namespace content {
+
+namespace {
+
+constexpr eng::Vec2 kPanelSize{500, 760};
+constexpr int kColumns = 3, kRows = 4;
+constexpr eng::Vec2 kCellSize{140, 90};
+constexpr float kCellGap = 14;
+constexpr float kGridCentreY = 49;
+constexpr float kPageRowY = -232;
+constexpr eng::Vec2 kButtonSize{90, 94};
+
+eng::GameObject& cue(SceneKit& kit, eng::GameObject& parent, eng::Vec2 size) {
+  eng::UIImage& image =
+      kit.image(parent, parent.name() + "Loading", "photo/loading", {0.5f, 0.5f}, {0, 0}, size);
+  image.raycastTarget = false;
+  return image.gameObject();
+}
+
+void buildGrid(SceneKit& kit, eng::GameObject& frame, AlbumController& album) {
+  const float stepX = kCellSize.x + kCellGap, stepY = kCellSize.y + kCellGap;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const int index = row * kColumns + column;
+      const eng::Vec2 at{(column - (kColumns - 1) / 2.0f) * stepX,
+                         kGridCentreY + ((kRows - 1) / 2.0f - row) * stepY};
+      AlbumController* controller = &album;
+      eng::UIButton& cell =
+          kit.button(frame, "AlbumCell" + std::to_string(index), {}, {0.5f, 0.5f}, at, kCellSize,
+                     [controller, index] { controller->showPhoto(index); });
+      cell.gameObject().getComponent<eng::UIImage>()->preserveAspect = true;
+      album.cells.push_back({&cell, &cue(kit, cell.gameObject(), {40, 40})});
+    }
+  }
+  AlbumController* a = &album;
+  album.previousButton = &kit.button(frame, "AlbumPrevious", "ui/buttons/arrow_left", {0.5f, 0.5f},
+                                     {-150, kPageRowY}, {70, 70}, [a] { a->previousPage(); });
+  album.nextButton = &kit.button(frame, "AlbumNext", "ui/buttons/arrow_right", {0.5f, 0.5f},
+                                 {150, kPageRowY}, {70, 70}, [a] { a->nextPage(); });
+  album.pageText = &kit.text(frame, "AlbumPage", "1 / 1", {0.5f, 0.5f}, {0, kPageRowY}, {160, 50},
+                             28, theme::kInk);
+  album.emptyText = &kit.text(frame, "AlbumEmpty", "No photos yet.\nTake a photo of your nails!",
+                              {0.5f, 0.5f}, {0, kGridCentreY}, {420, 140}, 28, theme::kInk)
+                         .gameObject();
+}
+
+void buildViewer(SceneKit& kit, eng::GameObject& frame, AlbumController& album) {
+  eng::UIImage& viewer =
+      kit.panel(frame, "AlbumViewer", {1.0f, 0.95f, 0.97f, 1}, {0.5f, 0.5f}, {0, -50}, {470, 620});
+  album.viewer = &viewer.gameObject();
+  album.viewerImage =
+      &kit.image(viewer.gameObject(), "AlbumPhoto", {}, {0.5f, 0.5f}, {0, 150}, {450, 290});
+  album.viewerImage->preserveAspect = true;
+  album.viewerImage->raycastTarget = false;
+  album.viewerLoading = &cue(kit, album.viewerImage->gameObject(), {64, 64});
+  AlbumController* a = &album;
+  kit.button(viewer.gameObject(), "AlbumBack", "ui/buttons/back", {0.5f, 0.5f}, {-150, -70},
+             kButtonSize, [a] { a->closePhoto(); });
+  album.shareButton = &kit.button(viewer.gameObject(), "AlbumShare", "photo/share_button",
+                                  {0.5f, 0.5f}, {0, -70}, kButtonSize, [a] { a->sharePhoto(); });
+  kit.button(viewer.gameObject(), "AlbumDelete", "photo/delete_button", {0.5f, 0.5f}, {150, -70},
+             kButtonSize, [a] { a->askDelete(); });
+
+  // The confirmation lies over the viewer's buttons, so nothing else can be pressed meanwhile.
+  eng::UIImage& confirm = kit.panel(viewer.gameObject(), "AlbumConfirm", {0.99f, 0.86f, 0.92f, 1},
+                                    {0.5f, 0.5f}, {0, -120}, {470, 400});
+  album.confirm = &confirm.gameObject();
+  kit.text(confirm.gameObject(), "AlbumConfirmText", "Delete this photo?", {0.5f, 0.5f}, {0, 80},
+           {420, 60}, 32, theme::kInk)
+      .bold = true;
+  kit.button(confirm.gameObject(), "AlbumDeleteYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
+             {-95, -40}, {150, 65}, [a] { a->confirmDelete(); });
+  kit.button(confirm.gameObject(), "AlbumDeleteNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {95, -40},
+             {150, 65}, [a] { a->cancelDelete(); });
+}
+
+}  // namespace
+
+Album addAlbum(SceneKit& kit, eng::GameObject& popups, eng::GameObject& buttonParent,
+               eng::Vec2 anchor, eng::Vec2 offset) {
+  Album parts;
+  Popup popup = addPopup(kit.engine(), popups, "AlbumPopup", "ui/panels/panel_large", kPanelSize,
+                         "My photos");
+  // On an object of its own: the popup it shows and hides is inactive most of the time.
+  AlbumController& album = kit.engine().createObject("Album").addComponent<AlbumController>();
+  parts.controller = &album;
+  album.Popup = popup.root;
+  album.placeholder = Assets::get().sprite("photo/placeholder");
+  AlbumController* a = &album;
+  kit.button(*popup.frame, "AlbumClose", "ui/buttons/close", {1, 1}, {-30, -30}, {72, 75},
+             [a] { a->close(); });
+  buildGrid(kit, *popup.frame, album);
+  buildViewer(kit, *popup.frame, album);
+
+  parts.button = &kit.button(buttonParent, "AlbumButton", "photo/album_button", anchor, offset,
+                             kButtonSize, [a] { a->open(); });
+  return parts;
+}
+
+}  // namespace content

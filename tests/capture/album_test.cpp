@@ -1,0 +1,158 @@
+// "My photos": what the album shows of the gallery's folder, newest first and a page at a time,
+// what it does with files it cannot read, and that deleting removes exactly the photo shown,
+// only after the confirmation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "capture/album_fixture.h"
+#include "shell/UiControl.h"
+
+namespace capture_test {
+namespace {
+
+using eng::testing::listFolder;
+
+TEST_F(AlbumScene, AnEmptyAlbumSaysSoAndClosesBackToPlay) {
+  std::filesystem::remove_all(album);  // not even the folder yet
+  launch();
+  EXPECT_FALSE(shown("AlbumPopup"));
+  openAlbum();
+  ASSERT_TRUE(shown("AlbumPopup"));
+  EXPECT_TRUE(shown("AlbumEmpty"));
+  EXPECT_FALSE(shown("AlbumCell0"));
+  EXPECT_FALSE(shown("AlbumNext"));
+  EXPECT_TRUE(UiControl::Gameplay_Pause);
+  EXPECT_EQ(engine->timeScale(), 0);
+  tap("AlbumClose");
+  EXPECT_FALSE(shown("AlbumPopup"));
+  EXPECT_FALSE(UiControl::Gameplay_Pause);
+  EXPECT_EQ(engine->timeScale(), 1);
+}
+
+TEST_F(AlbumScene, OnePhotoShowsItsThumbnailAfterALoadingCueThenLarge) {
+  addPhoto("Plumvale0.png", 1, 1018, 656);
+  launch();
+  tap("AlbumButton");
+  // Asked for, not read yet on the frame of the tap: the cell shows its loading cue.
+  EXPECT_TRUE(shown("AlbumCell0"));
+  frames(2);
+  EXPECT_FALSE(shown("AlbumCell0Loading"));
+  EXPECT_FALSE(shown("AlbumEmpty"));
+  EXPECT_FALSE(shown("AlbumCell1"));
+  const eng::Sprite& thumb = cellSprite(0);
+  ASSERT_TRUE(thumb.valid());
+  EXPECT_LE(thumb.texture->width(), AlbumController::kThumbnailWidth);
+  EXPECT_LE(thumb.texture->height(), AlbumController::kThumbnailHeight);
+
+  tap("AlbumCell0");
+  frames(2);
+  ASSERT_TRUE(shown("AlbumViewer"));
+  EXPECT_EQ(controller->shownPhoto(), "Plumvale0.png");
+  const eng::Sprite& large = object("AlbumPhoto")->getComponent<eng::UIImage>()->sprite;
+  ASSERT_TRUE(large.valid());
+  EXPECT_EQ(large.texture->width(), 1018);
+  EXPECT_FALSE(shown("AlbumPhotoLoading"));
+  EXPECT_FALSE(shown("AlbumShare")) << "the desktop cannot share";
+  tap("AlbumBack");
+  EXPECT_FALSE(shown("AlbumViewer"));
+}
+
+TEST_F(AlbumScene, SixtyPhotosComeNewestFirstTwelveAPage) {
+  for (int i = 0; i < 60; ++i) addPhoto("Plumvale" + std::to_string(i) + ".png", i);
+  launch();
+  openAlbum();
+  const std::vector<std::string> files = shownFiles();
+  ASSERT_EQ(files.size(), 60u);
+  EXPECT_EQ(files.front(), "Plumvale59.png");
+  EXPECT_EQ(files.back(), "Plumvale0.png");
+  EXPECT_EQ(object("AlbumPage")->getComponent<eng::UIText>()->text, "1 / 5");
+  EXPECT_FALSE(shown("AlbumPrevious"));
+  for (int page = 1; page < 5; ++page) tap("AlbumNext");
+  EXPECT_EQ(controller->page(), 4);
+  EXPECT_FALSE(shown("AlbumNext"));
+  EXPECT_TRUE(shown("AlbumCell11"));
+  tap("AlbumCell11");
+  EXPECT_EQ(controller->shownPhoto(), "Plumvale0.png");
+}
+
+TEST_F(AlbumScene, PhotosOfTheSameAgeGoByTheirNumber) {
+  addPhoto("Plumvale9.png", 5);
+  addPhoto("Plumvale10.png", 5);
+  addPhoto("Plumvale2.png", 7);
+  addFile(".Plumvale11.png.tmp-1-0", "half written", 9);  // an atomic write's temporary
+  std::filesystem::create_directories(album / "folder");
+  if (!changeTimesKept) GTEST_SKIP() << "this file system keeps no change times";
+  launch();
+  openAlbum();
+  EXPECT_EQ(shownFiles(),
+            (std::vector<std::string>{"Plumvale2.png", "Plumvale10.png", "Plumvale9.png"}));
+}
+
+TEST_F(AlbumScene, AFileItCannotReadShowsThePlaceholderAndALogLine) {
+  addPhoto("Plumvale0.png", 1);
+  // A PNG cut short after its header, and a foreign file.
+  std::string png = eng::testing::readFile(album / "Plumvale0.png");
+  addFile("Plumvale1.png", png.substr(0, 60), 2);
+  addFile("notes.txt", "not a picture", 3);
+  launch();
+  openAlbum();
+  const std::vector<std::string> files = shownFiles();
+  ASSERT_EQ(files.size(), 3u);
+  const auto cellOf = [&files](const std::string& name) {
+    return static_cast<int>(std::find(files.begin(), files.end(), name) - files.begin());
+  };
+  const eng::Sprite placeholder = controller->placeholder;
+  ASSERT_TRUE(placeholder.valid());
+  EXPECT_EQ(cellSprite(cellOf("notes.txt")).texture, placeholder.texture);
+  EXPECT_EQ(cellSprite(cellOf("Plumvale1.png")).texture, placeholder.texture);
+  EXPECT_NE(cellSprite(cellOf("Plumvale0.png")).texture, placeholder.texture);
+  EXPECT_TRUE(eng::Log::contains("The album cannot show notes.txt: not a PNG picture"));
+  EXPECT_TRUE(eng::Log::contains("The album cannot show Plumvale1.png: a damaged PNG picture"));
+  // Large, it is the placeholder too.
+  tap("AlbumCell" + std::to_string(cellOf("Plumvale1.png")));
+  frames(2);
+  EXPECT_EQ(object("AlbumPhoto")->getComponent<eng::UIImage>()->sprite.texture,
+            placeholder.texture);
+}
+
+TEST_F(AlbumScene, DeleteRemovesExactlyThePhotoShownOnlyAfterYes) {
+  for (int i = 0; i < 3; ++i) addPhoto("Plumvale" + std::to_string(i) + ".png", i);
+  addFile("Plumvale1.png.bak", "a copy beside it", 0);
+  launch();
+  openAlbum();
+  tap("AlbumCell1");  // Plumvale1.png
+  ASSERT_EQ(controller->shownPhoto(), "Plumvale1.png");
+  tap("AlbumDelete");
+  ASSERT_TRUE(shown("AlbumConfirm"));
+  tap("AlbumDeleteNo");
+  EXPECT_FALSE(shown("AlbumConfirm"));
+  EXPECT_EQ(listFolder(album).size(), 4u) << "no answered no";
+
+  tap("AlbumDelete");
+  tap("AlbumDeleteYes");
+  EXPECT_FALSE(shown("AlbumViewer"));
+  std::vector<std::string> left = listFolder(album);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"Plumvale0.png", "Plumvale1.png.bak", "Plumvale2.png"}));
+  EXPECT_EQ(shownFiles(),
+            (std::vector<std::string>{"Plumvale2.png", "Plumvale0.png", "Plumvale1.png.bak"}));
+}
+
+TEST_F(AlbumScene, APhotoGoneBeforeItsDeleteTakesNothingElse) {
+  addPhoto("Plumvale0.png", 0);
+  addPhoto("Plumvale1.png", 1);
+  launch();
+  openAlbum();
+  tap("AlbumCell0");                                 // Plumvale1.png
+  std::filesystem::remove(album / "Plumvale1.png");  // removed by the player meanwhile
+  tap("AlbumDelete");
+  tap("AlbumDeleteYes");
+  EXPECT_EQ(listFolder(album), (std::vector<std::string>{"Plumvale0.png"}));
+  EXPECT_EQ(shownFiles(), (std::vector<std::string>{"Plumvale0.png"}));
+}
+
+}  // namespace
+}  // namespace capture_test
