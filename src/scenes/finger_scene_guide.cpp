@@ -18,8 +18,8 @@ constexpr eng::Color kPill{1, 1, 1, 0.92f};
 // Canvas units from the top centre of the screen.
 constexpr float kProgressY = -(safe::kTop + 44);
 constexpr eng::Vec2 kProgressSize{210, 26};
-constexpr float kCaptionY = kProgressY - 84;
-constexpr eng::Vec2 kCaptionSize{440, 46};
+constexpr float kCaptionY = kProgressY - 78;
+constexpr eng::Vec2 kCaptionSize{270, 58};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void buildGuide(eng::Engine& e, Parts& parts) {
   eng::UIImage& pill = kit.panel(ui, "GuideCaptionPanel", kPill, top, {0, kCaptionY}, kCaptionSize);
   pill.raycastTarget = false;
   eng::UIText& caption =
-      kit.text(pill.gameObject(), "GuideCaption", "", {0.5f, 0.5f}, {0, 0}, kCaptionSize, 20, kInk);
+      kit.text(pill.gameObject(), "GuideCaption", "", {0.5f, 0.5f}, {0, 0}, kCaptionSize, 19, kInk);
   caption.bold = true;
   pill.gameObject().setActive(false);
   guide.captionPanel = &pill.gameObject();
