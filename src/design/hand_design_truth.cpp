@@ -1,22 +1,21 @@
 #include "design/hand_design_truth.h"
 
-#include "design/Nail_Match.h"
 #include "design/design_support.h"
 #include "design/finger_work.h"
 
 void HandDesignTruth::onStart() {
-  // Nail_Match shows nothing while paused; neither does this.
+  // The record shows nothing while paused; neither does this.
   if (design::paused()) return;
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
     if (!design::wasVisited(n)) continue;
     const design::FingerWork& work = design::fingerWork(n);
     if (!work.known) continue;
     FingerShows& shows = fingers[static_cast<std::size_t>(n - 1)];
-    if (!work.colourPicked && record != nullptr) {
-      const design::FingerLists lists = record->fingerLists(n);
-      for (auto* list : {&lists.colours, &lists.glitters})
-        for (eng::GameObject* o : *list)
-          if (o != nullptr) o->setActive(false);
+    if (!work.colourPicked) {
+      for (List* list : shows.colourLists)
+        if (list != nullptr)
+          for (eng::GameObject* o : *list)
+            if (o != nullptr) o->setActive(false);
     }
     // A palette colour covers the whole nail, as it did on the close-up nail.
     const auto k = static_cast<std::size_t>(work.stagePolish);

@@ -1,24 +1,25 @@
 #pragma once
-// Shows each visited finger of the hand the way the player left it, beside the design record
-// (Nail_Match, created before it): the stage's polish and the stickers noted in the finger's
-// FingerWork, and no palette colour on a finger where none was picked (the record shows the
-// colour number left over from another finger there, in the glitter list, which the player
-// never chose).
+// Shows each visited finger of a hand the way the player left it, beside the design record
+// (created before it, so its start-up runs after the record's): the stage's polish and the
+// stickers noted in the finger's FingerWork, and no palette colour on a finger where none was
+// picked (the record shows the colour number left over from another finger there, in the glitter
+// list, which the player never chose). Entries the finger scene never kept change nothing.
 
 #include <array>
 #include <vector>
 
 #include "platform/engine.h"
 
-class Nail_Match;
-
 class HandDesignTruth : public eng::Component {
  public:
+  using List = std::vector<eng::GameObject*>;
   struct FingerShows {
-    std::vector<eng::GameObject*> stagePolish;              // palette polish order
-    std::array<std::vector<eng::GameObject*>, 3> stickers;  // by sticker set 1..3
+    List stagePolish;              // palette polish order
+    std::array<List, 3> stickers;  // by sticker set 1..3
+    // The record's colour and glitter lists of this finger (owned by the record components),
+    // hidden where no colour was picked.
+    std::vector<List*> colourLists;
   };
-  Nail_Match* record = nullptr;
   std::array<FingerShows, 5> fingers;  // finger 1..5
 
  protected:

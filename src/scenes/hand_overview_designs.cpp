@@ -3,7 +3,6 @@
 #include "scenes/hand_overview_designs.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "scenes/assets.h"
 #include "scenes/design_catalogue.h"
 #include "scenes/hand_layout.h"
+#include "scenes/hand_stage_shows.h"
 #include "scenes/scene_kit.h"
 
 namespace content {
@@ -68,26 +68,6 @@ void fillList(SceneKit& kit, eng::GameObject& hand, const FingerLayout& finger, 
   }
 }
 
-// The glitter wand's stickers on a finger's nail, each where it sits on the close-up nail, at the
-// hand's scale and turned with the finger.
-void fillStickers(SceneKit& kit, eng::GameObject& hand, const FingerLayout& finger,
-                  std::array<std::vector<eng::GameObject*>, 3>& sets) {
-  const float scale = finger.nailWidth / kCloseUpNailWidth;
-  const float turn = finger.axisDegrees * 3.14159265f / 180.0f;
-  const float c = std::cos(turn), s = std::sin(turn);
-  for (const StickerLayout& l : kStickers) {
-    const float x = l.x * scale, y = l.y * scale;
-    eng::SpriteRenderer& sticker = kit.sprite(
-        std::string(finger.colliderName) + "_sticker_" + l.name, std::string("stickers/") + l.name,
-        {finger.nailCentre.x + x * c - y * s, finger.nailCentre.y + x * s + y * c, 0},
-        kStickerOrder, &hand);
-    sticker.transform().setLocalEulerAngles({0, 0, finger.axisDegrees});
-    sticker.transform().setLocalScale({scale, scale, 1});
-    sticker.gameObject().setActive(false);
-    sets[static_cast<std::size_t>(l.set - 1)].push_back(&sticker.gameObject());
-  }
-}
-
 }  // namespace
 
 Nail_Match& addDesignRecord(SceneKit& kit, eng::GameObject& hand) {
@@ -102,14 +82,11 @@ Nail_Match& addDesignRecord(SceneKit& kit, eng::GameObject& hand) {
   // What the record leaves out: the stage's polish and the stickers (design/finger_work.h).
   HandDesignTruth& truth =
       kit.engine().createObject("HandDesignTruth").addComponent<HandDesignTruth>();
-  truth.record = &record;
   for (const FingerLayout& f : kFingers) {
     HandDesignTruth::FingerShows& shows = truth.fingers[static_cast<std::size_t>(f.number - 1)];
-    std::vector<eng::GameObject*> stage;
-    fillList(kit, hand, f, "polish", kPolishColours, kStagePolishOrder, stage);
-    for (eng::GameObject* o : stage) o->setName(o->name() + "_stage");
-    shows.stagePolish = stage;
-    fillStickers(kit, hand, f, shows.stickers);
+    addStageShows(kit, hand, f, kStagePolishOrder, kStickerOrder, shows);
+    const FingerLists lists = listsOf(record, f.number);
+    shows.colourLists = {lists.colours, lists.glitters};
   }
 
   eng::GameObject& sparkleObject = kit.engine().createObject("DesignSparkle");

@@ -14,7 +14,8 @@ class SceneKit;
 // Draw order on the hand: the hand itself is drawn at this order, the designs above it.
 constexpr int kHandOrder = 0;
 
-// Creates "Nail_Match" with its twenty display lists on `hand` and its sparkle.
+// Creates "Nail_Match" with its twenty display lists on `hand` and its sparkle, then
+// "HandDesignTruth" with the stage's polish and the stickers of every finger.
 Nail_Match& addDesignRecord(SceneKit& kit, eng::GameObject& hand);
 
 }  // namespace content
