@@ -128,6 +128,10 @@ void AlbumController::request(const std::string& fileName, Target target) {
 
 void AlbumController::onFrame() {
   if (!open_) return;
+  // Still covering play: a popup opened and closed over the album (the back key's exit popup)
+  // clears the pause on its way out.
+  UiControl::Gameplay_Pause = true;
+  engine().setTimeScale(0);
   for (eng::LoadedPicture& picture : gallery().takeLoaded()) receive(std::move(picture));
   // The loading cues turn in unscaled time: game time stands still under the popup.
   const float angle = engine().unscaledTime() * -kCueTurnDegreesPerSecond;

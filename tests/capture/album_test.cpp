@@ -25,6 +25,13 @@ TEST_F(AlbumScene, AnEmptyAlbumSaysSoAndClosesBackToPlay) {
   EXPECT_FALSE(shown("AlbumNext"));
   EXPECT_TRUE(UiControl::Gameplay_Pause);
   EXPECT_EQ(engine->timeScale(), 0);
+  // A popup over the album (the back key's exit popup) resumes play as it closes: the album,
+  // still open, pauses it again.
+  UiControl::Gameplay_Pause = false;
+  engine->setTimeScale(1);
+  frames(1);
+  EXPECT_TRUE(UiControl::Gameplay_Pause);
+  EXPECT_EQ(engine->timeScale(), 0);
   tap("AlbumClose");
   EXPECT_FALSE(shown("AlbumPopup"));
   EXPECT_FALSE(UiControl::Gameplay_Pause);

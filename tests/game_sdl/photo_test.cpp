@@ -281,7 +281,7 @@ TEST_F(PhotoOfTheNail, TheFinishedFingerScenePhotographsTheHandAlone) {
   ScreenshotController& capture = captureOf(engine());
   ASSERT_FALSE(capture.subject.empty());
   const eng::Image look = photoOf(capture);
-  ASSERT_TRUE(eng::writePngFile(look, screenshotDir() / "6_photo.png"));
+  ASSERT_TRUE(eng::writePngFile(look, screenshotDir() / "photo_finished_finger.png"));
   paintAllButTheSubjectInMarker(engine(), capture);
   EXPECT_EQ(markerPixels(photoOf(capture)), 0);
   capture.backdrop->color.a = 0;

@@ -116,6 +116,15 @@ LoadedPicture decodePictureToFit(const std::vector<std::uint8_t>& bytes, int max
   return out;
 }
 
+std::size_t photosToLetGo(const std::vector<std::uint64_t>& oldestFirst, std::uint64_t newBytes,
+                          std::uint64_t capBytes) {
+  std::uint64_t kept = 0;
+  for (std::uint64_t bytes : oldestFirst) kept += bytes;
+  std::size_t go = 0;
+  while (go < oldestFirst.size() && kept + newBytes > capBytes) kept -= oldestFirst[go++];
+  return go;
+}
+
 std::vector<LoadedPicture> reportUnreadable(std::vector<LoadedPicture> loaded) {
   for (const LoadedPicture& p : loaded) {
     if (!p.ok()) Log::warning("The album cannot show " + p.fileName + ": " + p.reason);

@@ -102,6 +102,12 @@ Image shrinkToFit(const Image& image, int maxWidth, int maxHeight);
 LoadedPicture decodePictureToFit(const std::vector<std::uint8_t>& bytes, int maxWidth,
                                  int maxHeight);
 
+/// How many of an album's photos (sizes in bytes, oldest first) must go, oldest first, so that
+/// a new one of `newBytes` fits with them under `capBytes`: all of them when even alone it
+/// would not fit.
+std::size_t photosToLetGo(const std::vector<std::uint64_t>& oldestFirst, std::uint64_t newBytes,
+                          std::uint64_t capBytes);
+
 /// True when `name` can be used as an album or file name: not empty, not "." or "..", and free
 /// of '/', '\\', ".." and NUL, so it can never change which folder a picture goes to.
 bool isValidGalleryName(std::string_view name);

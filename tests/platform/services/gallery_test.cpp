@@ -177,5 +177,26 @@ TEST_F(RecordingGalleryTest, FailsWhenToldAndRecordsNothing) {
   EXPECT_EQ(Log::countPrefix("Gallery could not save Saffrine/Plumvale0.png: "), 1);
 }
 
+// The browser's album cap: the oldest photos go first, only as many as the new one needs.
+TEST(AlbumCapTest, LetsTheOldestGoUntilTheNewPhotoFits) {
+  struct Case {
+    std::vector<std::uint64_t> oldestFirst;
+    std::uint64_t newBytes, cap;
+    std::size_t go;
+  };
+  const Case cases[] = {
+      {{}, 5, 10, 0},         // an empty album
+      {{3, 3}, 4, 10, 0},     // exactly at the cap
+      {{3, 3}, 5, 10, 1},     // one over: the oldest goes
+      {{1, 1, 8}, 5, 10, 3},  // the big newest one must go too
+      {{4, 4}, 11, 10, 2},    // never fits: all go (the caller keeps none)
+      {{9, 1}, 1, 10, 1},     // the first to go makes room for several
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(photosToLetGo(c.oldestFirst, c.newBytes, c.cap), c.go)
+        << c.oldestFirst.size() << " photos, new " << c.newBytes << ", cap " << c.cap;
+  }
+}
+
 }  // namespace
 }  // namespace eng

@@ -271,17 +271,16 @@ GalleryResult DownloadGallery::save(const Image& image, std::string_view album,
 
   droppedOnLastSave_ = false;
   if (salon_js_album_install() != 0 && png.size() <= kAlbumCapBytes) {
-    std::uint64_t total = png.size();
-    for (const Stored& s : stored_) total += s.bytes;
-    // The oldest photos make room, one by one, until the new one fits under the cap.
-    while (total > kAlbumCapBytes && !stored_.empty()) {
-      const Stored oldest = stored_.front();
-      stored_.erase(stored_.begin());
-      total -= oldest.bytes;
-      salon_js_album_remove(oldest.entry.c_str());
-      droppedOnLastSave_ = true;
-      Log::warning("The album was full: " + oldest.entry + " was let go to make room");
+    std::vector<std::uint64_t> sizes;
+    for (const Stored& s : stored_) sizes.push_back(s.bytes);
+    // The oldest photos make room until the new one fits under the cap.
+    const std::size_t go = photosToLetGo(sizes, png.size(), kAlbumCapBytes);
+    for (std::size_t i = 0; i < go; ++i) {
+      salon_js_album_remove(stored_[i].entry.c_str());
+      Log::warning("The album was full: " + stored_[i].entry + " was let go to make room");
     }
+    stored_.erase(stored_.begin(), stored_.begin() + static_cast<std::ptrdiff_t>(go));
+    droppedOnLastSave_ = go > 0;
     const std::int64_t order = stored_.empty() ? 1 : stored_.back().order + 1;
     stored_.push_back({entry, order, png.size()});
     salon_js_album_put(entry.c_str(), png.data(), static_cast<int>(png.size()));
