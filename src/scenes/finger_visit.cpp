@@ -6,6 +6,7 @@
 #include "scenes/common_pieces.h"
 #include "scenes/finger_scene_photo.h"
 #include "scenes/hand_look.h"
+#include "scenes/hand_stage_shows.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Banner_Show_off.h"
@@ -71,6 +72,16 @@ void buildFingerVisit(eng::Engine& e) {
     const DesignLists current = addDesignLists(e, hand.gameObject(), f, "finished", true);
     fill(others, record.fingerLists(f.number));
     fill(current, finished.fingerLists(f.number));
+  }
+  // What the record does not keep (the stage's polish, the stickers, whether a colour was picked)
+  // shows beside it, as on the hand overview.
+  auto& truth = e.createObject("HandDesignTruth").addComponent<HandDesignTruth>();
+  for (const FingerLayout& f : kFingers) {
+    HandDesignTruth::FingerShows& shows = truth.fingers[static_cast<std::size_t>(f.number - 1)];
+    addStageShows(kit, hand.gameObject(), f, 1, 2, shows);
+    shows.colourLists = {
+        &record.fingerLists(f.number).colours, &record.fingerLists(f.number).glitters,
+        &finished.fingerLists(f.number).colours, &finished.fingerLists(f.number).glitters};
   }
 
   eng::GameObject& ui = *basics.canvas;

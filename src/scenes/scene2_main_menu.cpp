@@ -3,6 +3,7 @@
 // privacy panel; the advertising start-up and the banner; the music, which starts here and plays
 // on through every later scene.
 
+#include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -77,6 +78,8 @@ void buildMainMenu(eng::Engine& engine) {
                                          {130, rowY}, {80, 83}, [ui] { ui->RateUs(); });
 
   eng::GameObject& popups = addUiCanvas(engine, "PopupCanvas", 100);
+  // "My photos", at the top right beside the logo.
+  addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
 
   // The plain settings popup: the rows and a close button that resumes play.
   Popup settings =

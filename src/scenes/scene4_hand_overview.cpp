@@ -12,6 +12,7 @@
 #include "capture/ScreenshotController.h"
 #include "design/Nail_Match.h"
 #include "level/Hand_working.h"
+#include "scenes/album_popup.h"
 #include "scenes/assets.h"
 #include "scenes/common_pieces.h"
 #include "scenes/hand_layout.h"
@@ -122,6 +123,9 @@ void buildHandOverview(eng::Engine& engine) {
   corner.capture->scene_out = &leave;
   ScreenshotController* photo = corner.capture;
   cameraButton.addOnClick([photo] { photo->runOperation("takeScreenShot"); });
+
+  // "My photos", between the leave and camera buttons.
+  addAlbum(kit, *basics.settings.panel.root->parent(), canvas, {0.5f, 0}, {0, safe::kBottom + 50});
 }
 
 }  // namespace content

@@ -90,6 +90,8 @@ void runWebGame(void (*registerScenes)(Engine&)) {
   ServiceSet services = makeWebServices();
   game->device = static_cast<BrowserDevice*>(services.device.get());
   game->engine = std::make_unique<Engine>(std::move(backend), std::move(services));
+  // A new reference draw on every visit; the autoplay and the tests seed their own.
+  game->engine->random().seed(Random::entropySeed());
   registerScenes(*game->engine);
   game->engine->startScene(0);
   emscripten_set_main_loop(frame, 0, false);
