@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -164,11 +163,9 @@ FileReadStatus readWholeFile(const std::filesystem::path& file, std::string& out
 
 namespace {
 
-// When this process started (near enough: when its statics were made), less two seconds: file
-// times tick coarsely (a file written just after the start can carry an earlier time), so only
-// temporaries clearly older than the process are taken; a younger one goes on a later start.
-const std::filesystem::file_time_type kProcessStart =
-    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+// When this process started (near enough: when its statics were made). Temporaries older than
+// this cannot belong to a write of ours still under way.
+const std::filesystem::file_time_type kProcessStart = std::filesystem::file_time_type::clock::now();
 
 // Whether `name` has the form of our temporaries: ".<name>.tmp-<pid>-<n>"; gives the pid.
 bool temporaryName(const std::string& name, long& pid) {

@@ -154,6 +154,10 @@ TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
     std::filesystem::last_write_time(folder / name, old);
   }
   writeFile(folder / ".settings.txt.tmp-0-99", "written after this process started");
+  // File times tick coarsely: a file written just after the start may carry an earlier time.
+  std::filesystem::last_write_time(
+      folder / ".settings.txt.tmp-0-99",
+      std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
   open();
   EXPECT_EQ(listFolder(folder),
             (std::vector<std::string>{".settings.txt.tmp-0-99", ".settings.txt.tmp-x-1",
