@@ -48,12 +48,12 @@ inline constexpr std::array<eng::Vec3, 3> kIconPositions{
 inline constexpr eng::Vec3 kReferencePosition{-3.7f, 4.6f, 0};
 inline constexpr float kReferenceScale = 0.7f;
 inline constexpr eng::Vec3 kMainColourIconPosition{-3.7f, 2.4f, 0};
-// What the photo frames: the nail with the reference beside it.
+// The photo's view when it finds no subject to frame (it frames the nail; finger_scene_photo.h).
 inline constexpr eng::Vec3 kPhotoCentre{-1.3f, 3.0f, 0};
 inline constexpr float kPhotoHalfHeight = 3.2f;
 
 // ---- draw order (sorting order of the renderers)
-inline constexpr int kBackgroundOrder = -10;
+inline constexpr int kBackgroundOrder = kBackgroundSortingOrder;
 inline constexpr int kFingerOrder = 0;
 inline constexpr int kPlateOrder = 1;
 inline constexpr int kPieceOrder = 2;
