@@ -100,6 +100,10 @@ TEST_F(SettingsFileTest, TheThreeNewestCorruptCopiesAreKept) {
 // What cannot be read is not corrupt: it stays where it is, the store runs on defaults, nothing
 // blocks or grows; its first write replaces it when it can.
 TEST_F(SettingsFileTest, UnreadableFileIsLeftAloneAndDefaultsUsed) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the runtime's file system on node has no FIFOs or device links; the browser "
+                  "build keeps its settings in localStorage";
+#endif
   struct Case {
     const char* name;
     void (*make)(const std::filesystem::path&);
@@ -144,6 +148,10 @@ TEST_F(SettingsFileTest, CrlfLineEndsAreRead) {
 
 // Temporaries of writes killed by earlier runs go at start-up; anything else stays.
 TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the runtime's file system on node does not keep the file times set; the browser "
+                  "build keeps its settings in localStorage";
+#endif
   std::filesystem::create_directories(file.parent_path());
   const std::filesystem::path folder = file.parent_path();
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
