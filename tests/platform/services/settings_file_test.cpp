@@ -161,7 +161,11 @@ TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
     writeFile(folder / name, "partial");
     std::filesystem::last_write_time(folder / name, old);
   }
+  // Set ahead: file times come from a coarser clock than the process's start time.
   writeFile(folder / ".settings.txt.tmp-0-99", "written after this process started");
+  std::filesystem::last_write_time(
+      folder / ".settings.txt.tmp-0-99",
+      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
   open();
   EXPECT_EQ(listFolder(folder),
             (std::vector<std::string>{".settings.txt.tmp-0-99", ".settings.txt.tmp-x-1",
