@@ -186,6 +186,12 @@ std::string fingerScene(AutoplayPlayer& p, const AutoplayOptions& o) {
     const int variant = shownVariant(p);
     if (variant < 0) return "the reference card shows no picture";
     if (o.variant < 0 || variant == o.variant) return {};
+    // A variant taken in turn (not asked for) gives way after enough draws: the draws are
+    // random, and a long soak would otherwise fail now and then on chance alone.
+    if (o.variantInTurn && draw == kMaxDraws - 1) {
+      if (o.report) *o.report << "autoplay:   playing variant " << variant << " instead\n";
+      return {};
+    }
     if (o.report)
       *o.report << "autoplay:   reference variant " << variant << " drawn, " << o.variant
                 << " wanted: back to the hand overview for a new draw\n";
@@ -387,7 +393,10 @@ int runAutoplay(eng::Engine& engine, const AutoplayOptions& options) {
   for (int hand = 1; hand <= hands; ++hand) {
     AutoplayOptions o = options;
     o.report = &out;
-    if (options.variant < 0 && hands > 1) o.variant = (hand - 1) % 3;
+    if (options.variant < 0 && hands > 1) {
+      o.variant = (hand - 1) % 3;
+      o.variantInTurn = true;
+    }
     if (playHand(player, o, hands > 1 ? hand : 0, out) != 0) return 1;
     if (options.afterHand) options.afterHand(hand);
   }

@@ -32,6 +32,9 @@ struct AutoplayOptions {
   // the finger scene with the space key and taps the finger again. -1 plays whichever is drawn
   // when one hand is played, and the three in turn when several are.
   int variant = -1;
+  // Set when `variant` is only the next in turn: after eight draws of others, the drawn one is
+  // played.
+  bool variantInTurn = false;
   // How many times the road is played, each from the launch.
   int hands = 1;
   // Called after each hand played to its end, with its number (from 1).

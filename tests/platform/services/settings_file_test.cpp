@@ -100,6 +100,10 @@ TEST_F(SettingsFileTest, TheThreeNewestCorruptCopiesAreKept) {
 // What cannot be read is not corrupt: it stays where it is, the store runs on defaults, nothing
 // blocks or grows; its first write replaces it when it can.
 TEST_F(SettingsFileTest, UnreadableFileIsLeftAloneAndDefaultsUsed) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the runtime's file system on node has no FIFOs or device links; the browser "
+                  "build keeps its settings in localStorage";
+#endif
   struct Case {
     const char* name;
     void (*make)(const std::filesystem::path&);
@@ -144,6 +148,10 @@ TEST_F(SettingsFileTest, CrlfLineEndsAreRead) {
 
 // Temporaries of writes killed by earlier runs go at start-up; anything else stays.
 TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the runtime's file system on node does not keep the file times set; the browser "
+                  "build keeps its settings in localStorage";
+#endif
   std::filesystem::create_directories(file.parent_path());
   const std::filesystem::path folder = file.parent_path();
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
@@ -153,11 +161,11 @@ TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
     writeFile(folder / name, "partial");
     std::filesystem::last_write_time(folder / name, old);
   }
+  // Set ahead: file times come from a coarser clock than the process's start time.
   writeFile(folder / ".settings.txt.tmp-0-99", "written after this process started");
-  // File times tick coarsely: a file written just after the start may carry an earlier time.
   std::filesystem::last_write_time(
       folder / ".settings.txt.tmp-0-99",
-      std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
+      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
   open();
   EXPECT_EQ(listFolder(folder),
             (std::vector<std::string>{".settings.txt.tmp-0-99", ".settings.txt.tmp-x-1",

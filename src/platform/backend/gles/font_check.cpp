@@ -101,17 +101,34 @@ std::uint64_t locaEntry(const std::uint8_t* data, const FontOutlines& o, int ind
                            : std::uint64_t{u32(data + o.loca + 4 * index)};
 }
 
-// A bounding box of outline coordinates; it always holds (0, 0), the control point the
-// rasteriser gives straight lines, which composite transforms move as well.
+// The bounding box of an outline's points; empty until a point is added.
 struct Box {
+  bool empty = true;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   void add(double x, double y) {
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
+    minX = empty ? x : std::min(minX, x);
+    maxX = empty ? x : std::max(maxX, x);
+    minY = empty ? y : std::min(minY, y);
+    maxY = empty ? y : std::max(maxY, y);
+    empty = false;
   }
 };
+
+// What an outline spans: its points (what is drawn), and every coordinate the rasteriser stores
+// for it, the (0, 0) it gives straight lines as control points included (composites move those
+// too, and each must stay within 16 bits).
+struct Extent {
+  Box points, coords;
+};
+
+// The rasteriser sizes a glyph's bitmap by the box in the glyph's header, and trips over edges
+// outside it: every point must lie within that box (a unit of slack for rounded transforms).
+bool withinHeaderBox(const std::uint8_t* g, const Box& points) {
+  constexpr double kSlack = 1;
+  return points.empty ||
+         (points.minX >= s16(g + 2) - kSlack && points.minY >= s16(g + 4) - kSlack &&
+          points.maxX <= s16(g + 6) + kSlack && points.maxY <= s16(g + 8) + kSlack);
+}
 
 // What one glyph's check may still spend: composite nesting and the points of all components.
 struct Budget {
@@ -121,7 +138,7 @@ struct Budget {
 constexpr int kMaxNesting = 8;
 
 bool outline(const std::uint8_t* data, const FontOutlines& o, int glyph, int depth, Budget& budget,
-             Box& box);
+             Extent& extent);
 
 // A simple glyph: contour ends rising, the flags and both coordinate arrays within `length`.
 bool simpleOutline(const std::uint8_t* g, std::uint64_t length, int contours, Budget& budget,
@@ -189,7 +206,7 @@ bool simpleOutline(const std::uint8_t* g, std::uint64_t length, int contours, Bu
 // A composite glyph: each component record within `length`, positioned by x/y offsets (the only
 // kind the rasteriser handles), and its transformed outline within 16-bit coordinates.
 bool compositeOutline(const std::uint8_t* data, const FontOutlines& o, const std::uint8_t* g,
-                      std::uint64_t length, int depth, Budget& budget, Box& box) {
+                      std::uint64_t length, int depth, Budget& budget, Extent& extent) {
   if (depth >= kMaxNesting) return false;
   std::uint64_t at = 10;
   for (bool more = true; more;) {
@@ -229,33 +246,44 @@ bool compositeOutline(const std::uint8_t* data, const FontOutlines& o, const std
       d = scale(6);
       at += 8;
     }
-    Box part;
+    Extent part;
     if (!outline(data, o, component, depth + 1, budget, part)) return false;
     const double m = std::sqrt(a * a + b * b), n = std::sqrt(c * c + d * d);
-    for (const double x : {part.minX, part.maxX}) {
-      for (const double y : {part.minY, part.maxY}) {
-        const double tx = m * (a * x + c * y + dx), ty = n * (b * x + d * y + dy);
-        // A margin of one unit for the rasteriser's float rounding.
-        if (tx < -32767 || tx > 32766 || ty < -32767 || ty > 32766) return false;
-        box.add(tx, ty);
+    // The transform is linear: the corners of a box bound where its inside goes.
+    const auto moveBox = [&](const Box& from, Box& into) {
+      if (from.empty) return true;
+      for (const double x : {from.minX, from.maxX}) {
+        for (const double y : {from.minY, from.maxY}) {
+          const double tx = m * (a * x + c * y + dx), ty = n * (b * x + d * y + dy);
+          // A margin of one unit for the rasteriser's float rounding.
+          if (tx < -32767 || tx > 32766 || ty < -32767 || ty > 32766) return false;
+          into.add(tx, ty);
+        }
       }
-    }
+      return true;
+    };
+    if (!moveBox(part.coords, extent.coords) || !moveBox(part.points, extent.points)) return false;
     more = (flags & 32) != 0;
   }
   return true;
 }
 
 bool outline(const std::uint8_t* data, const FontOutlines& o, int glyph, int depth, Budget& budget,
-             Box& box) {
+             Extent& extent) {
   if (glyph < 0 || glyph >= o.numGlyphs) return true;  // drawn as nothing
   const std::uint64_t start = locaEntry(data, o, glyph), end = locaEntry(data, o, glyph + 1);
   if (start == end) return true;  // an empty glyph (a space)
   if (start > end || end - start < 10) return false;
   const std::uint8_t* g = data + o.glyf + start;
   const int contours = s16(g);
-  if (contours > 0) return simpleOutline(g, end - start, contours, budget, box);
-  if (contours < 0) return compositeOutline(data, o, g, end - start, depth, budget, box);
-  return true;
+  if (contours > 0) {
+    if (!simpleOutline(g, end - start, contours, budget, extent.points)) return false;
+    extent.coords = extent.points;
+    extent.coords.add(0, 0);
+  } else if (contours < 0 && !compositeOutline(data, o, g, end - start, depth, budget, extent)) {
+    return false;
+  }
+  return withinHeaderBox(g, extent.points);
 }
 
 }  // namespace
@@ -314,8 +342,8 @@ std::string checkFontTables(const std::uint8_t* data, std::size_t size, FontOutl
 
 bool glyphOutlineSound(const std::uint8_t* data, const FontOutlines& outlines, int glyph) {
   Budget budget;
-  Box box;
-  return outline(data, outlines, glyph, 0, budget, box);
+  Extent extent;
+  return outline(data, outlines, glyph, 0, budget, extent);
 }
 
 }  // namespace eng::gles
