@@ -155,6 +155,12 @@ GalleryResult FileGallery::save(const Image& image, std::string_view album,
                               (code ? code.message() : "not a folder"),
                           file);
   }
+  if (sweptAlbums_.insert(std::string(album)).second) {
+    // Once per album and run: what earlier runs killed mid-save left behind.
+    if (const int removed = removeStaleTemporaries(folder); removed > 0)
+      Log::info("Removed " + std::to_string(removed) + " unfinished photo files from " +
+                folder.string());
+  }
   std::vector<std::uint8_t> png;
   if (!encodePng(image, png)) {
     return galleryFailure(GalleryStatus::InvalidImage, "the image could not be encoded", file);

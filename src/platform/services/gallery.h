@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,7 @@ class FileGallery final : public Gallery {
   class Loader;
   std::filesystem::path root_;
   std::unique_ptr<Loader> loader_;
+  std::set<std::string> sweptAlbums_;  // album folders whose stale temporaries are gone
 };
 
 /// A gallery in memory for tests and headless runs: remembers every saved picture, keeps the

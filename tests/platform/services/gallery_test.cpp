@@ -66,6 +66,21 @@ TEST_F(FileGalleryTest, NeverOverwritesAPicture) {
             (std::vector<std::string>{"Plumvale0.png", "taken.png"}));
 }
 
+// A save killed in an earlier run leaves a hidden temporary; the next save into that album
+// sweeps it, and touches nothing else.
+TEST_F(FileGalleryTest, TheFirstSaveSweepsTemporariesOfKilledSaves) {
+  const std::filesystem::path album = root / "Saffrine";
+  std::filesystem::create_directories(album);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {".Plumvale3.png.tmp-0-4", "Plumvale2.png"}) {
+    writeFile(album / name, "earlier");
+    std::filesystem::last_write_time(album / name, old);
+  }
+  ASSERT_TRUE(gallery.save(patternImage(), "Saffrine", "Plumvale0.png").ok());
+  EXPECT_EQ(listFolder(album), (std::vector<std::string>{"Plumvale0.png", "Plumvale2.png"}));
+  EXPECT_TRUE(Log::contains("Removed 1 unfinished photo files from " + album.string()));
+}
+
 TEST_F(FileGalleryTest, RefusesNamesThatCouldLeaveTheAlbum) {
   const std::vector<std::string> badNames = {
       "", ".", "..", "../up", "a/b", "/abs", "a\\b", "x..y", std::string("nul\0.png", 8),
