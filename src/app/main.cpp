@@ -49,8 +49,14 @@ void maybeScreenshot(eng::Engine& engine, const Options& o) {
   if (eng::writePngFile(engine.captureScreen(), file)) eng::Log::info("Saved " + file.string());
 }
 
+// The game's generator: a new reference draw on every launch, or the one --seed names.
+std::uint32_t launchSeed(const Options& o) {
+  return o.seedGiven ? o.seed : eng::Random::entropySeed();
+}
+
 int runHeadless(const Options& o) {
   eng::Engine engine;
+  engine.random().seed(launchSeed(o));
   content::registerGameScenes(engine);
   engine.startScene(0);
   const std::uint64_t frames = o.frames > 0 ? o.frames : 120;
@@ -181,6 +187,7 @@ int main(int argc, char** argv) {
     }
     eng::sdl::SdlBackend& sdl = *backend;
     eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
+    engine.random().seed(launchSeed(o));
     content::registerGameScenes(engine);
     engine.startScene(0);
     eng::sdl::LoopOptions loop;

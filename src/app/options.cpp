@@ -32,7 +32,7 @@ constexpr OptionHelp kOptions[] = {
     {"--hands", "N", "with --autoplay: play N hands in one run (1 to 100000)",
      "a whole number from 1 to 100000"},
     {"--variant", "0|1|2", "with --autoplay: the reference variant to play", "0, 1 or 2"},
-    {"--seed", "N", "with --autoplay: the random seed (0 to 4294967295)",
+    {"--seed", "N", "the random seed, 0 to 4294967295 (default: a new one; autoplay: 1)",
      "a whole number from 0 to 4294967295"},
     {"--gallery-dir", "DIR", "with --autoplay: where photos go (default: a fresh folder)",
      "a folder"},
@@ -119,6 +119,7 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& o, std::str
     } else if (arg == "--seed") {
       good = parseNumber(value, 0, 4294967295u, n);
       o.seed = static_cast<std::uint32_t>(n);
+      o.seedGiven = true;
     } else if (arg == "--screenshot-frames") {
       good = parseFrameList(value, o.screenshotFrames);
     } else if (arg == "--window") {

@@ -16,7 +16,8 @@ struct Options {
   bool checkContent = false;
   bool autoplay = false;
   std::filesystem::path galleryDir;  // empty: the autoplay makes a fresh one
-  std::uint32_t seed = 1;
+  std::uint32_t seed = 1;            // the autoplay's without --seed; the game then draws a new one
+  bool seedGiven = false;
   int variant = -1;  // -1: whichever is drawn (one hand), each in turn (several)
   int hands = 1;
   std::uint64_t frames = 0;  // 0: until the window closes (headless runs: 120)
