@@ -13,13 +13,12 @@ namespace {
 constexpr eng::Vec2 kHandPivot{45.0f / 120.0f, 1 - 8.0f / 150.0f};  // the fingertip
 constexpr int kGuideOrder = kEffectOrder + 5;                       // above the tools' sparkles
 constexpr eng::Color kInk{0.35f, 0.15f, 0.3f, 1};
-constexpr eng::Color kPill{1, 1, 1, 0.92f};
 
 // Canvas units from the top centre of the screen.
 constexpr float kProgressY = -(safe::kTop + 44);
 constexpr eng::Vec2 kProgressSize{210, 26};
 constexpr float kCaptionY = kProgressY - 78;
-constexpr eng::Vec2 kCaptionSize{270, 58};
+constexpr eng::Vec2 kCaptionSize{280, 62};
 
 }  // namespace
 
@@ -34,7 +33,8 @@ void buildGuide(eng::Engine& e, Parts& parts) {
   guide.hand = &hand;
 
   const eng::Vec2 top{0.5f, 1};
-  eng::UIImage& pill = kit.panel(ui, "GuideCaptionPanel", kPill, top, {0, kCaptionY}, kCaptionSize);
+  eng::UIImage& pill =
+      kit.image(ui, "GuideCaptionPanel", "ui/panels/hint", top, {0, kCaptionY}, kCaptionSize);
   pill.raycastTarget = false;
   eng::UIText& caption =
       kit.text(pill.gameObject(), "GuideCaption", "", {0.5f, 0.5f}, {0, 0}, kCaptionSize, 19, kInk);

@@ -35,10 +35,10 @@ constexpr float kTipRowY = 31;  // the brush bar holds two rows of tips
 constexpr float kDecorationStep = 110;
 constexpr eng::Vec2 kDecorationSize{65, 65};
 constexpr int kFlashCanvasOrder = 200;
-constexpr eng::Color kNoticePill{1, 1, 1, 0.92f};
+constexpr const char* kNotePicture = "ui/panels/hint";  // a soft white pill, like the hand's note
 constexpr eng::Color kCaptionInk{0.35f, 0.15f, 0.3f, 1};
-constexpr eng::Vec2 kNoticeSize{400, 44};
-constexpr eng::Vec2 kButtonCaptionSize{82, 24};
+constexpr eng::Vec2 kNoticeSize{400, 58};
+constexpr eng::Vec2 kButtonCaptionSize{78, 26};
 constexpr const char* kLockedTabText = "First paint the nail with a colour";
 
 float across(int i, int count, float step) {
@@ -157,7 +157,7 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   palette.Main_btns = {patternTab, jewelTab};
   // Tapped while greyed, they say why.
   eng::UIImage& notice =
-      kit.panel(ui, "LockedTabNotice", kNoticePill, {0.5f, 0}, {0, kControlsY + 64}, kNoticeSize);
+      kit.image(ui, "LockedTabNotice", kNotePicture, {0.5f, 0}, {0, kControlsY + 64}, kNoticeSize);
   notice.raycastTarget = false;
   kit.text(notice.gameObject(), "LockedTabNoticeText", kLockedTabText, {0.5f, 0.5f}, {0, 0},
            kNoticeSize, 19, kCaptionInk)
@@ -191,7 +191,7 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   const std::pair<const char*, const char*> captions[] = {{"TickCaption", "Done"},
                                                           {"ShowcaseCaption", "Show off"}};
   for (int i = 0; i < 2; ++i) {
-    eng::UIImage& pill = kit.panel(finish.gameObject(), captions[i].first, kNoticePill,
+    eng::UIImage& pill = kit.image(finish.gameObject(), captions[i].first, kNotePicture,
                                    {0.5f, 0.5f}, {i == 0 ? -42.0f : 42.0f, 52}, kButtonCaptionSize);
     pill.raycastTarget = false;
     kit.text(pill.gameObject(), std::string(captions[i].first) + "Text", captions[i].second,
