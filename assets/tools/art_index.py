@@ -47,7 +47,7 @@ def pivot_of(rel, w, h, tools):
     stem = rel[:-4]
     if stem.startswith("hands/hand_"):
         return (hg.PIVOT_PX[0] / w, 1 - hg.PIVOT_PX[1] / h), "hand pivot (see Hand geometry)"
-    if stem.startswith("hands/finger_"):
+    if stem.startswith(("hands/finger_", "hands/thumb_")):
         return (0.5, 1 - 225 / h), "nail centre"
     if stem in tools:
         return tools[stem], "working point"

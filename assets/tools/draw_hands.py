@@ -118,11 +118,16 @@ def hand_card(tone):
     return doc
 
 
+# How far the close-ups reach below the nail centre: past the bottom of a 9:21 phone's view of
+# the finger scene (the nail at y 1.8, the view 11.95 down), so the finger never ends on screen.
+CLOSE_UP_BOTTOM = -14.25
+
+
 def close_up_finger(tone):
     """The finger of the finger scene, pointing up; pivot = the nail centre. The nail itself is a
     separate picture (the curve or cut plate, the overhang pieces, the polish layers)."""
     skin, shade, outline, _nail, sleeve = TONES[tone]
-    top, bottom = 2.25, -11.55
+    top, bottom = 2.25, CLOSE_UP_BOTTOM
     half_w = 1.9
     w, h = round(2 * half_w * 100), round((top - bottom) * 100)
     doc = Doc(w, h)
@@ -153,7 +158,7 @@ def close_up_thumb(tone):
     crease, the same nail centre as the pivot. Flat fills with soft side shades rather than a
     gradient: no gradient id, so adding it leaves every other picture's ids as they were."""
     skin, shade, outline, _nail, _sleeve = TONES[tone]
-    top, bottom = 2.25, -11.55
+    top, bottom = 2.25, CLOSE_UP_BOTTOM
     half_w = 2.2
     w, h = round(2 * half_w * 100), round((top - bottom) * 100)
     doc = Doc(w, h)

@@ -18,7 +18,7 @@ constexpr eng::Color kInk{0.35f, 0.15f, 0.3f, 1};
 constexpr float kProgressY = -(safe::kTop + 44);
 constexpr eng::Vec2 kProgressSize{210, 26};
 constexpr float kCaptionY = kProgressY - 78;
-constexpr eng::Vec2 kCaptionSize{280, 62};
+constexpr eng::Vec2 kCaptionSize{250, 62};
 
 }  // namespace
 

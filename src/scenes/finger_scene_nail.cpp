@@ -38,7 +38,6 @@ constexpr std::array<PieceLayout, 5> kFivePieces{{
     {"cutted5", {0.975f, 2.055f}, {0.71f, 1.43f}},
 }};
 
-constexpr eng::Vec2 kFingerPivot{0.5f, 0.837f};
 constexpr float kFingerSlideFrom = -11;  // the rig's local y when the intro starts
 constexpr float kMainColourIconScale = 0.9f;
 
@@ -149,7 +148,7 @@ void buildNail(eng::Engine& e, Parts& parts) {
   eng::GameObject& rig = group(e, "FingerRig", nullptr, {0, kFingerSlideFrom, 0});
   parts.rig = &rig;
   kit.sprite("Finger", HandLook::closeUpArt(Hand_working::myhand_tap), kNailCentre, kFingerOrder,
-             &rig, kFingerPivot);
+             &rig, kCloseUpPivot);
   eng::GameObject& nail = group(e, "Nail", &rig, kNailCentre);
   parts.nail = &nail;
 

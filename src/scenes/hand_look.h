@@ -11,6 +11,10 @@ namespace content {
 
 enum class SkinTone { Light = 0, Medium = 1, Dark = 2 };
 
+// Where the close-up finger and thumb pictures are held: the nail centre, 2.25 units below the
+// top of pictures 16.5 units tall (they reach past the bottom of the tallest view).
+inline constexpr eng::Vec2 kCloseUpPivot{0.5f, 1 - 2.25f / 16.5f};
+
 struct HandLook {
   // The hand chosen last; the light hand until the player chooses one.
   static SkinTone chosen;

@@ -54,7 +54,7 @@ Hand addHand(SceneKit& kit) {
 eng::GameObject& addFingerView(SceneKit& kit, eng::GameObject*& backButton) {
   eng::GameObject& view = kit.engine().createObject("Finger");
   kit.sprite("FingerCloseUp", HandLook::fingerArt(), {0, 1.8f, 0}, kHandOrder, &view,
-             {0.5f, 0.837f});
+             kCloseUpPivot);
   eng::SpriteRenderer& back = kit.sprite("back", "ui/buttons/back", {-3.9f, 6.6f, 0}, 90, &view);
   back.gameObject().addComponent<eng::BoxCollider2D>().size = {1.5f, 1.56f};
   backButton = &back.gameObject();
