@@ -37,6 +37,8 @@ def tool_pivots():
                      ("glitter_brush", dp.glitter_brush)):
         doc, (px, py) = fn()
         out[f"tools/{name}"] = (px / doc.width, 1 - py / doc.height)
+    for v in range(len(dp.STAGE_POLISH)):
+        out[f"tools/polish_brush_{v}"] = out["tools/polish_brush"]
     doc, (px, py) = dp.design_brush("#000000", False)
     out["design"] = (px / doc.width, 1 - py / doc.height)
     return out

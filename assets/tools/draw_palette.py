@@ -28,11 +28,15 @@ def clipper():
     return doc, (70, 20)
 
 
-def polish_brush():
+def polish_brush(colour=None):
+    """The stage's polish brush; with a colour, its bristles carry that polish."""
     w, h = 110, 360
     doc = Doc(w, h)
-    bristles = doc.linear([(0, "#FF8CBF"), (1, PINK)])
-    doc.add(path("M55,12 Q30,30 34,84 L76,84 Q80,30 55,12 Z", bristles, PINK_DARK, 4))
+    if colour is None:
+        bristles, edge = doc.linear([(0, "#FF8CBF"), (1, PINK)]), PINK_DARK
+    else:
+        bristles, edge = doc.linear([(0, lighter(colour, 0.35)), (1, colour)]), darker(colour, 0.25)
+    doc.add(path("M55,12 Q30,30 34,84 L76,84 Q80,30 55,12 Z", bristles, edge, 4))
     doc.add(rect(48, 84, 14, 74, 5, doc.linear([(0, WHITE), (1, SILVER_DARK)], 0, 0, 1, 0)))
     cap = doc.linear([(0, lighter(PURPLE, 0.35)), (0.6, PURPLE), (1, darker(PURPLE, 0.2))], 0, 0, 1, 0)
     doc.add(rect(8, 150, 94, 200, 26, cap, darker(PURPLE, 0.35), 5))
@@ -228,3 +232,14 @@ def pictures():
     # the palette its lack of gradient ids cannot move anyone else's).
     for tone in dh.TONES:
         yield f"hands/thumb_{tone}.svg", dh.close_up_thumb(tone)
+
+
+# The stage polish of each reference variant (pink, mint, purple: palette numbers 1, 4, 6).
+STAGE_POLISH = (1, 4, 6)
+
+
+def stage_brushes():
+    """The polish brush holding each variant's stage polish, so the brush in view carries the
+    colour the card asks for. Made after every other picture, so no other picture's ids move."""
+    for v, k in enumerate(STAGE_POLISH):
+        yield f"tools/polish_brush_{v}.svg", polish_brush(POLISH[k][1])[0]

@@ -30,6 +30,7 @@ def pictures():
     yield from draw_ui.pictures()
     yield from draw_scenes.pictures()
     yield from draw_photo.pictures()
+    yield from draw_palette.stage_brushes()
 
 
 def main():

@@ -20,6 +20,7 @@
 #include "scenes/assets.h"
 #include "scenes/finger_scene.h"
 #include "scenes/scene_kit.h"
+#include "scenes/stage_brush_look.h"
 
 namespace content::finger {
 
@@ -205,6 +206,11 @@ void buildTools(eng::Engine& e, Parts& parts) {
 
   // The brushes fade in and become touchable when their stage comes.
   eng::GameObject& brush = tool(kit, "Paint_brush", kPolishBrush, parked, 0, false);
+  auto& look = brush.addComponent<StageBrushLook>();
+  look.brush = brush.getComponent<eng::SpriteRenderer>();
+  for (int v = 0; v < StageBrushLook::kVariants; ++v)
+    look.looks[static_cast<std::size_t>(v)] =
+        Assets::get().sprite("tools/polish_brush_" + std::to_string(v), kPolishBrush.pivot);
   auto& polish = brush.addComponent<PaintBrushl_Working1>();
   polish.Completion_particles = &painted;
 

@@ -1,5 +1,6 @@
 // The finger scene as built: it starts clean, each reference variant shows its nail shape and
-// its main colour, and the three stages play through by touches to the camera and leave buttons.
+// its main colour (on the card and on the polish brush), and the three stages play through by
+// touches to the camera and leave buttons.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,11 @@ TEST_P(FingerScene, StartsCleanAndShowsTheVariantsNailAndColour) {
   EXPECT_EQ(shown("Cut"), cut);
   for (int v = 0; v < 3; ++v) EXPECT_EQ(shown("MainColour" + std::to_string(v)), v == variant);
   EXPECT_EQ(Nail_Working::instance->cutted, cut);
+  // The polish brush carries the variant's polish.
+  const eng::GameObject* brush = object("Paint_brush");
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(brush->getComponent<eng::SpriteRenderer>()->sprite.name,
+            "tools/polish_brush_" + std::to_string(variant));
 }
 
 TEST_P(FingerScene, TheIntroBringsEverythingInAndHandsTheClipperOverAt302Seconds) {
