@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/backend/gles/font_face.h"
@@ -111,6 +115,28 @@ TEST(FontTest, MissingOrBrokenFontFilesAreLoggedAndDrawNothing) {
   EXPECT_TRUE(eng::Log::contains("Font file is not a usable TrueType font; text is not drawn"));
   EXPECT_FALSE(face.loaded());
   EXPECT_EQ(face.rasterize(1, 1.0f).width, 0);
+}
+
+// A weight whose file is missing or damaged is drawn in the other weight; with neither, the
+// renderer says so once.
+TEST(FontTest, AMissingWeightFallsBackToTheOtherAndNoFontIsLoggedOnce) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("salon-fonts-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(
+      std::filesystem::path(eng::gles::kDefaultFontDirectory) / "DejaVuSans.ttf",
+      folder / "DejaVuSans.ttf");
+  eng::gles::TextRenderer onlyRegular(folder);
+  EXPECT_TRUE(onlyRegular.face(true).loaded());
+  EXPECT_EQ(&onlyRegular.face(true), &onlyRegular.face(false));
+  EXPECT_FALSE(eng::Log::contains(eng::gles::TextRenderer::kNoUsableFont));
+
+  eng::gles::TextRenderer none(folder / "empty");
+  EXPECT_FALSE(none.face(false).loaded());
+  EXPECT_FALSE(none.face(true).loaded());
+  EXPECT_EQ(eng::Log::count(eng::gles::TextRenderer::kNoUsableFont), 1);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(GlyphAtlasTest, StartsOverWhenFullAndRefusesGlyphsLargerThanItself) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/backend/gles/text_layout.h"
+#include "platform/core/log.h"
 
 namespace eng::gles {
 
@@ -28,7 +29,7 @@ class FaceMetrics final : public GlyphMetrics {
 TextRenderer::TextRenderer(std::filesystem::path fontDirectory)
     : directory_(std::move(fontDirectory)) {}
 
-const FontFace& TextRenderer::face(bool bold) {
+FontFace& TextRenderer::loadedFace(bool bold) {
   FontFace& f = bold ? bold_ : regular_;
   bool& tried = bold ? triedBold_ : triedRegular_;
   if (!tried) {
@@ -36,6 +37,19 @@ const FontFace& TextRenderer::face(bool bold) {
     f.loadFile(directory_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"));
   }
   return f;
+}
+
+const FontFace& TextRenderer::face(bool bold) {
+  FontFace& wanted = loadedFace(bold);
+  if (wanted.loaded()) return wanted;
+  // A missing or damaged weight: its text is drawn in the other weight rather than not at all.
+  FontFace& other = loadedFace(!bold);
+  if (other.loaded()) return other;
+  if (!reportedNoFont_) {
+    reportedNoFont_ = true;
+    Log::error(kNoUsableFont);
+  }
+  return wanted;
 }
 
 void TextRenderer::draw(DrawBatch& batch, TextureCache& textures, std::string_view text,
@@ -54,7 +68,7 @@ void TextRenderer::draw(DrawBatch& batch, TextureCache& textures, std::string_vi
     const int changesBefore = atlas_.changes();
     glyphs.clear();
     for (const PlacedGlyph& p : placed)
-      glyphs.push_back(atlas_.glyph(f, bold ? 1 : 0, px, p.glyph));
+      glyphs.push_back(atlas_.glyph(f, &f == &bold_ ? 1 : 0, px, p.glyph));
     if (atlas_.changes() == changesBefore) break;
   }
   batch.setTexture(textures.prepare(atlas_.texture()));
