@@ -62,8 +62,10 @@ inline constexpr int kReferenceOrder = 5;  // the reference card and its colour 
 inline constexpr int kPolishOrder = 10;    // the stage's polish; the palette's layers come above
 inline constexpr int kDesignLayerOrder = 11;
 inline constexpr int kGlossOrder = 30;  // the wet glints of fresh polish, above every layer
+// The order the stickers and jewels are made with; once the palette orders its layers, the
+// stickers follow it just under the jewel (sticker_order.h).
 inline constexpr int kStickerOrder = 60;
-inline constexpr int kJewelOrder = 61;  // jewels sit on top of the stickers
+inline constexpr int kJewelOrder = 61;
 inline constexpr int kBrushBodyOrder = 20;
 inline constexpr int kBrushTipOrder = 21;
 inline constexpr int kToolOrder = 100;

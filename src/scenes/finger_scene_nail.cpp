@@ -13,6 +13,7 @@
 #include "scenes/finger_scene_shape.h"
 #include "scenes/hand_look.h"
 #include "scenes/scene_kit.h"
+#include "scenes/sticker_order.h"
 
 namespace content::finger {
 
@@ -224,6 +225,11 @@ void buildNail(eng::Engine& e, Parts& parts) {
   s.cartoon = made[4];
   s.fishes = made[5];
   s.fishes2 = made[6];
+
+  // The stickers stay under the jewel the palette shows and above its colours and patterns.
+  auto& order = e.createObject("StickerOrder").addComponent<StickerOrder>();
+  for (eng::GameObject* o : made) order.stickers.push_back(o->getComponent<eng::Renderer>());
+  order.jewels = parts.jewels;
 }
 
 }  // namespace content::finger

@@ -92,6 +92,19 @@ TEST_F(FingerPalette, APickedColourLocksUntilPaintedAndItsCompletionOpensEveryBa
     tap(kTabs[i]);
     EXPECT_TRUE(usable(firstButtons[i])) << firstButtons[i];
   }
+
+  // A jewel draws above the wand's stickers, and they above the colour, whatever order the
+  // palette gave the jewel; a colour picked later still covers them as the palette orders it.
+  tap("jewelbutton_0_diamond");
+  frames(1);
+  const auto order = [this](const char* name) {
+    return object(name)->getComponent<eng::Renderer>()->sortingOrder;
+  };
+  ASSERT_TRUE(shown("jewel_0_diamond"));
+  for (const char* sticker : {"dots", "Cartoon", "fishes"}) {
+    EXPECT_LT(order(sticker), order("jewel_0_diamond")) << sticker;
+    EXPECT_GT(order(sticker), order(kBlue)) << sticker;
+  }
 }
 
 TEST_F(FingerPalette, AColourCanBeChangedBeforeItIsPaintedAndOneColourStaysOnTheNail) {
