@@ -96,7 +96,8 @@ Album addAlbum(SceneKit& kit, eng::GameObject& popups, eng::GameObject& buttonPa
   album.Popup = popup.root;
   album.placeholder = Assets::get().sprite("photo/placeholder");
   AlbumController* a = &album;
-  kit.button(*popup.frame, "AlbumClose", "ui/buttons/close", {1, 1}, {-30, -30}, {72, 75},
+  // In the header's corner, inside the play area's safe sides at every window shape.
+  kit.button(*popup.frame, "AlbumClose", "ui/buttons/close", {1, 1}, {-42, -40}, {72, 75},
              [a] { a->close(); });
   buildGrid(kit, *popup.frame, album);
   buildViewer(kit, *popup.frame, album);

@@ -134,7 +134,8 @@ TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
   checkPopups(e, {"ConsentPrivacyPanel"}, "main menu" + at);
   newest(e, "ConsentPanel")->setActive(false);
   layout_test::expectSoundLayout(e, colliderTargets(e), {}, "main menu" + at);
-  checkPopups(e, {"SettingsPopup", "RatePopup", "PrivacyPopup", "ExitPopup"}, "main menu" + at);
+  checkPopups(e, {"SettingsPopup", "RatePopup", "PrivacyPopup", "ExitPopup", "AlbumPopup"},
+              "main menu" + at);
 
   game.start(kHandSelection);
   game.frames(1);
@@ -152,7 +153,7 @@ TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
   newest(e, "camera_btn")->setActive(true);
   layout_test::expectSoundLayout(e, colliderTargets(e), fiveFingers(),
                                  "hand overview with its buttons" + at);
-  checkPopups(e, {"SettingsPopup", "ExitPopup", "SharePanel"}, "hand overview" + at);
+  checkPopups(e, {"SettingsPopup", "ExitPopup", "SharePanel", "AlbumPopup"}, "hand overview" + at);
   checkNotice(e, "hand overview" + at);
 }
 
