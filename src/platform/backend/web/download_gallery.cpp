@@ -49,29 +49,6 @@ EM_JS(int, salon_js_album_install, (), {
       });
     });
   };
-  var offer = function(bytes, fileName) {
-    var blob = new Blob([bytes], {type: "image/png"});
-    var download = function() {
-      var url = URL.createObjectURL(blob);
-      var a = document.createElement("a");
-      a.href = url;
-      a.download = fileName;
-      a.style.display = "none";
-      document.body.appendChild(a);
-      a.click();
-      a.remove();
-      setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
-    };
-    var file = null;
-    try { file = new File([blob], fileName, {type: "image/png"}); } catch (e) { file = null; }
-    if (file && navigator.canShare && navigator.share && navigator.canShare({"files": [file]})) {
-      navigator.share({"files": [file]}).catch(function(e) {
-        if (!e || e.name !== "AbortError") download();
-      });
-    } else {
-      download();
-    }
-  };
   Module.salonAlbum = {
     usable: usable,
     put: function(key, bytes) {
@@ -121,7 +98,7 @@ EM_JS(int, salon_js_album_install, (), {
     },
     share: function(key, fileName) {
       request("readonly", function(s) { return s.get(key); }).then(function(buffer) {
-        if (buffer) offer(new Uint8Array(buffer), fileName);
+        if (buffer) Module.salonOfferPicture(new Uint8Array(buffer), fileName);
       }).catch(function() {});
     },
     canShare: function() {
@@ -356,6 +333,7 @@ bool DownloadGallery::share(std::string_view album, std::string_view fileName) {
                                  [&entry](const Stored& s) { return s.entry == entry; });
   if (!known) return false;
   const std::string name(fileName);
+  page::installPictureOffer();  // the album's share goes out as a photo just saved does
   salon_js_album_share(entry.c_str(), name.c_str());
   return true;
 }

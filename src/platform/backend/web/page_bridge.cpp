@@ -100,33 +100,41 @@ EM_JS(int, salon_js_vibrate, (int ms), {
   }
 });
 
-EM_JS(void, salon_js_offer_picture, (const unsigned char* data, int size, const char* name), {
-  var fileName = UTF8ToString(name);
-  var blob = new Blob([HEAPU8.slice(data, data + size)], {type: "image/png"});
-  var download = function() {
-    var url = URL.createObjectURL(blob);
-    var a = document.createElement("a");
-    a.href = url;
-    a.download = fileName;
-    a.style.display = "none";
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+// Module.salonOfferPicture(bytes, fileName): the one way a PNG leaves the page, for a photo just
+// saved and for one shared again from the album.
+EM_JS(void, salon_js_install_offer, (), {
+  if (Module.salonOfferPicture) return;
+  Module.salonOfferPicture = function(bytes, fileName) {
+    var blob = new Blob([bytes], {type: "image/png"});
+    var download = function() {
+      var url = URL.createObjectURL(blob);
+      var a = document.createElement("a");
+      a.href = url;
+      a.download = fileName;
+      a.style.display = "none";
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+    };
+    var file = null;
+    try {
+      file = new File([blob], fileName, {type: "image/png"});
+    } catch (e) {
+      file = null;
+    }
+    if (file && navigator.canShare && navigator.share && navigator.canShare({"files": [file]})) {
+      navigator.share({"files": [file]}).catch(function(e) {
+        if (!e || e.name !== "AbortError") download();
+      });
+    } else {
+      download();
+    }
   };
-  var file = null;
-  try {
-    file = new File([blob], fileName, {type: "image/png"});
-  } catch (e) {
-    file = null;
-  }
-  if (file && navigator.canShare && navigator.share && navigator.canShare({"files": [file]})) {
-    navigator.share({"files": [file]}).catch(function(e) {
-      if (!e || e.name !== "AbortError") download();
-    });
-  } else {
-    download();
-  }
+});
+
+EM_JS(void, salon_js_offer_picture, (const unsigned char* data, int size, const char* name), {
+  Module.salonOfferPicture(HEAPU8.slice(data, data + size), UTF8ToString(name));
 });
 
 EM_JS(char*, salon_js_storage_get, (const char* key, int* status), {
@@ -214,7 +222,11 @@ bool vibrate(int milliseconds) {
   return salon_js_vibrate(milliseconds) != 0;
 }
 
+void installPictureOffer() {
+  salon_js_install_offer();
+}
 void offerPicture(const std::uint8_t* png, std::size_t size, std::string_view fileName) {
+  salon_js_install_offer();
   salon_js_offer_picture(png, static_cast<int>(size), std::string(fileName).c_str());
 }
 

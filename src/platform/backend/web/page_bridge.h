@@ -50,6 +50,9 @@ bool vibrate(int milliseconds);
 /// the phone's photos from there), else a download named `fileName`; a share that fails for
 /// any reason but the player's cancel falls back to the download.
 void offerPicture(const std::uint8_t* png, std::size_t size, std::string_view fileName);
+/// Makes the page's offer of a PNG (as offerPicture makes it) callable from the page's own
+/// scripts as Module.salonOfferPicture(bytes, fileName); once is enough, again is harmless.
+void installPictureOffer();
 
 enum class StorageStatus { Found, Missing, Failed };
 /// Reads localStorage[key]. On Failed, `value` holds the browser's reason.
