@@ -214,8 +214,7 @@ Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& 
   SceneKit kit(engine);
   Popup popup;
   // The backdrop is taller than any phone's canvas, so nothing under it can be touched.
-  eng::UIImage& backdrop =
-      kit.panel(canvas, name, theme::kBackdrop, {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  eng::UIImage& backdrop = kit.cover(canvas, name, {}, theme::kBackdrop);
   popup.root = &backdrop.gameObject();
   eng::UIImage& frame =
       kit.image(*popup.root, name + "Frame", panelArt, {0.5f, 0.5f}, {0, 0}, size);

@@ -201,8 +201,7 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   finish.gameObject().setActive(false);
 
   eng::GameObject& flashCanvas = kit.canvas("FlashCanvas", kFlashCanvasOrder);
-  eng::UIImage& white =
-      kit.image(flashCanvas, "WhiteFlash", "ui/white_flash", {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  eng::UIImage& white = kit.cover(flashCanvas, "WhiteFlash", "ui/white_flash");
   white.gameObject().setActive(false);  // covers everything, touches included, while it shows
 
   palette.Brush = &parts.designBrush->gameObject();

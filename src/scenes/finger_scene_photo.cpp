@@ -112,8 +112,7 @@ PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
 
   eng::GameObject& notice = addSavedNotice(kit, canvas);
 
-  eng::UIImage& flash =
-      kit.image(canvas, "PhotoFlash", "ui/white_flash", {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  eng::UIImage& flash = kit.cover(canvas, "PhotoFlash", "ui/white_flash");
   flash.raycastTarget = false;
   flash.gameObject().setActive(false);
 

@@ -61,8 +61,7 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
   // The saved notice rests just below the screen's bottom edge and slides up into view.
   eng::GameObject& notice = addSavedNotice(kit, popups);
 
-  eng::UIImage& flash =
-      kit.panel(popups, "FlashEffect", theme::kWhite, {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  eng::UIImage& flash = kit.cover(popups, "FlashEffect", {}, theme::kWhite);
   flash.raycastTarget = false;
   flash.gameObject().setActive(false);
 

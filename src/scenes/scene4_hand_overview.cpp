@@ -83,8 +83,7 @@ void buildHandOverview(eng::Engine& engine) {
   eng::GameObject& fingerView = addFingerView(kit, backButton);
 
   // The overlay of a finger tap: a soft white veil over the hand, which touches pass through.
-  eng::UIImage& white =
-      kit.panel(canvas, "White_Image", {1, 1, 1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {600, 1400});
+  eng::UIImage& white = kit.cover(canvas, "White_Image", {}, {1, 1, 1, 0.45f});
   white.raycastTarget = false;
   white.gameObject().setActive(false);
 

@@ -13,10 +13,6 @@ eng::GameObject& uiObject(eng::Engine& e, eng::GameObject& parent, std::string n
 }
 }  // namespace
 
-bool SceneKit::coversEveryPlayArea(eng::Vec2 size) {
-  return size.x >= kCanvasWidth && size.y >= kTallestCanvas;
-}
-
 eng::Camera& SceneKit::camera(float orthographicSize, eng::Color background) {
   eng::GameObject& o = e_.createObject("Main Camera");
   o.transform().setPosition({0, 0, -10});
@@ -75,7 +71,6 @@ eng::UIImage& SceneKit::image(eng::GameObject& parent, std::string name, std::st
   eng::UIImage& img = o.addComponent<eng::UIImage>();
   img.anchor = anchor;
   img.size = size;
-  img.coversWindow = coversEveryPlayArea(size);
   if (!art.empty()) img.sprite = Assets::get().sprite(art);
   return img;
 }
@@ -84,6 +79,14 @@ eng::UIImage& SceneKit::panel(eng::GameObject& parent, std::string name, eng::Co
                               eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
   eng::UIImage& img = image(parent, std::move(name), {}, anchor, offset, size);
   img.color = color;
+  return img;
+}
+
+eng::UIImage& SceneKit::cover(eng::GameObject& parent, std::string name, std::string_view art,
+                              eng::Color color) {
+  eng::UIImage& img = image(parent, std::move(name), art, {0.5f, 0.5f}, {0, 0}, {});
+  img.color = color;
+  img.coversWindow = true;  // its rectangle is the window's, whatever its size
   return img;
 }
 

@@ -36,17 +36,15 @@ class SceneKit {
   eng::GameObject& canvas(std::string name = "Canvas", int sortingOrder = 0);
   eng::EventSystem& eventSystem();
 
-  // The canvases' width, and their height in the tallest play area (9:21).
-  static constexpr float kCanvasWidth = 540;
-  static constexpr float kTallestCanvas = 1260;
-  // UI pieces, placed at `anchor` of the parent plus `offset` (canvas units). An image or panel
-  // at least as large as the tallest canvas (a popup's backdrop, a flash) is meant to cover the
-  // screen: it covers the whole window, beside and above the play area too.
-  static bool coversEveryPlayArea(eng::Vec2 size);
+  // UI pieces, placed at `anchor` of the parent plus `offset` (canvas units).
   eng::UIImage& image(eng::GameObject& parent, std::string name, std::string_view art,
                       eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size);
   eng::UIImage& panel(eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 anchor,
                       eng::Vec2 offset, eng::Vec2 size);
+  // A picture or colour over the whole window, beside and above the play area too (a popup's
+  // backdrop, a flash); `art` may be empty for a plain colour.
+  eng::UIImage& cover(eng::GameObject& parent, std::string name, std::string_view art,
+                      eng::Color color = {1, 1, 1, 1});
   eng::UIButton& button(eng::GameObject& parent, std::string name, std::string_view art,
                         eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size,
                         std::function<void()> onClick = {});
