@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/UiControl.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ void AlbumController::open() {
     return;
   open_ = true;
   // The album covers play, as every popup does.
-  wasPaused_ = UiControl::Gameplay_Pause;
+  wasPaused_ = game_state::Gameplay_Pause;
   timeScaleBefore_ = engine().timeScale();
-  UiControl::Gameplay_Pause = true;
+  game_state::Gameplay_Pause = true;
   engine().setTimeScale(0);
   page_ = 0;
   shown_.clear();
@@ -73,7 +73,7 @@ void AlbumController::close() {
   // The pictures are read again next time: the album may change while it is closed.
   thumbnails_.clear();
   pending_.clear();
-  UiControl::Gameplay_Pause = wasPaused_;
+  game_state::Gameplay_Pause = wasPaused_;
   engine().setTimeScale(timeScaleBefore_);
 }
 
@@ -130,7 +130,7 @@ void AlbumController::onFrame() {
   if (!open_) return;
   // Still covering play: a popup opened and closed over the album (the back key's exit popup)
   // clears the pause on its way out.
-  UiControl::Gameplay_Pause = true;
+  game_state::Gameplay_Pause = true;
   engine().setTimeScale(0);
   for (eng::LoadedPicture& picture : gallery().takeLoaded()) receive(std::move(picture));
   // The loading cues turn in unscaled time: game time stands still under the popup.

@@ -6,7 +6,7 @@
 
 #include "capture/PhotoAlbum.h"
 #include "capture/SharingController.h"
-#include "shell/sound_controller.h"
+#include "shell/sounds.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void ScreenshotController::reportMissingFields() const {
 
 void ScreenshotController::takeScreenShot() {
   setCaptureButtons(true);
-  playSound(kShutterSound);
+  playSound(Sound::Shutter);
   if (FlashEffect != nullptr) {
     FlashEffect->setActive(true);
     cancelCalls("turnFlashOff");
@@ -153,7 +153,7 @@ void ScreenshotController::saveToGallery() {
 
 void ScreenshotController::showNotice(bool saved, const std::string& text) {
   eng::Log::info("mess show");
-  playSound(kNoticeSound);
+  playSound(Sound::Button);
   if (noticeText_ != nullptr) noticeText_->text = text;
   if (SavedText == nullptr) return;
 
@@ -206,8 +206,4 @@ SharingController* ScreenshotController::sharePanel() const {
       main != nullptr ? main->gameObject().getComponent<SharingController>() : nullptr;
   if (share == nullptr) eng::Log::error("No share panel on the main camera", name());
   return share;
-}
-
-void ScreenshotController::playSound(int number) const {
-  if (sound_controller::instance != nullptr) sound_controller::instance->playsound(number);
 }

@@ -19,8 +19,6 @@ class SharingController;
 
 class ScreenshotController : public eng::Component {
  public:
-  static constexpr int kShutterSound = 12;
-  static constexpr int kNoticeSound = 3;
   static constexpr float kFlashSeconds = 0.4f;
   static constexpr float kPixelsPerUnit = 100.0f;  // of the preview sprite
   // The notice slides between these local y positions.
@@ -83,7 +81,6 @@ class ScreenshotController : public eng::Component {
   void closePanelAndRestoreButtons();
   void setCaptureButtons(bool capturing);
   SharingController* sharePanel() const;
-  void playSound(int number) const;
   void reportMissingFields() const;
 
   eng::UIText* noticeText_ = nullptr;

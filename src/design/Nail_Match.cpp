@@ -3,6 +3,8 @@
 #include "design/NailsDes_OnOff.h"
 #include "design/design_support.h"
 #include "shell/LoadingScreen.h"
+#include "shell/game_state.h"
+#include "shell/sounds.h"
 
 bool Nail_Match::color1 = false, Nail_Match::color2 = false, Nail_Match::color3 = false,
      Nail_Match::color4 = false, Nail_Match::color5 = false;
@@ -28,14 +30,21 @@ bool Nail_Match::sound_one_time = false;
 
 namespace {
 
-constexpr int kRecordSound = 7;
-constexpr int kLeaveSound = 8;
-
 eng::StaticReset resetStatics([] {
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
     Nail_Match::colorFlag(n) = Nail_Match::ptrnFlag(n) = Nail_Match::ringFlag(n) = false;
     Nail_Match::handDone(n) = Nail_Match::ptrnDone(n) = Nail_Match::ringDone(n) = 0;
     Nail_Match::storeHand(n) = Nail_Match::storePtrn(n) = Nail_Match::storeRing(n) = 0;
+  }
+  Nail_Match::sound_one_time = false;
+});
+
+// A new hand forgets which fingers are done and their patterns and jewels; the colour flags and
+// the stored copies stay.
+const game_state::NewHandReset newHand([] {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
+    Nail_Match::ptrnFlag(n) = Nail_Match::ringFlag(n) = false;
+    Nail_Match::handDone(n) = Nail_Match::ptrnDone(n) = Nail_Match::ringDone(n) = 0;
   }
   Nail_Match::sound_one_time = false;
 });
@@ -133,7 +142,7 @@ void Nail_Match::showDesign(int finger, int colour, int pattern, int jewel) {
 }
 
 void Nail_Match::Particle_working() {
-  design::playSound(kRecordSound);
+  playSound(Sound::Completion);
   if (Particles) {
     Particles->play();
   } else {
@@ -142,7 +151,7 @@ void Nail_Match::Particle_working() {
 }
 
 void Nail_Match::load_scene() {
-  design::playSound(kLeaveSound);
+  playSound(Sound::Leave);
   startRoutine(kLeaveDelay,
                [this] { LoadingScreen::loadThrough(engine(), design::kHandSelectionScene); });
 }

@@ -3,6 +3,8 @@
 #include "design/Nail_Match.h"
 #include "design/design_support.h"
 #include "shell/LoadingScreen.h"
+#include "shell/game_state.h"
+#include "shell/sounds.h"
 
 int Nail_color_stored::hand_1_done_store = 0, Nail_color_stored::hand_2_done_store = 0,
     Nail_color_stored::hand_3_done_store = 0, Nail_color_stored::hand_4_done_store = 0,
@@ -19,9 +21,6 @@ bool Nail_color_stored::one_time1 = false, Nail_color_stored::one_time2 = false,
 
 namespace {
 
-constexpr int kRecordSound = 7;
-constexpr int kLeaveSound = 8;
-
 eng::StaticReset resetStatics([] {
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
     Nail_color_stored::handStore(n) = 0;
@@ -29,6 +28,12 @@ eng::StaticReset resetStatics([] {
     Nail_color_stored::ringStore(n) = 0;
     Nail_color_stored::oneTime(n) = false;
   }
+});
+
+// A new hand handles every finger's first visit again.
+const game_state::NewHandReset newHand([] {
+  for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n)
+    Nail_color_stored::oneTime(n) = false;
 });
 
 }  // namespace
@@ -107,11 +112,11 @@ void Nail_color_stored::Colors_Match() {
 }
 
 void Nail_color_stored::Particle_working() {
-  design::playSound(kRecordSound);
+  playSound(Sound::Completion);
 }
 
 void Nail_color_stored::load_scene() {
-  design::playSound(kLeaveSound);
+  playSound(Sound::Leave);
   startRoutine(kLeaveDelay,
                [this] { LoadingScreen::loadThrough(engine(), design::kHandSelectionScene); });
 }

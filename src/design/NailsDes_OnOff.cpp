@@ -4,7 +4,9 @@
 #include "design/design_support.h"
 #include "level/Brush_Dragging.h"
 #include "shell/LoadingScreen.h"
+#include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/sounds.h"
 
 NailsDes_OnOff* NailsDes_OnOff::instance = nullptr;
 int NailsDes_OnOff::color_Selected = 0;
@@ -30,8 +32,14 @@ eng::StaticReset resetStatics([] {
   NailsDes_OnOff::order_Brush_tip = 0;
 });
 
-constexpr int kPickSound = 9;
-constexpr int kLeaveSound = 3;
+// A new hand starts with nothing selected.
+const game_state::NewHandReset newHand([] {
+  NailsDes_OnOff::color_Selected = 0;
+  NailsDes_OnOff::Ptrn_Selected = 0;
+  NailsDes_OnOff::ring_Selected = 0;
+  NailsDes_OnOff::count = 0;
+});
+
 constexpr int kWhiteFlashScene = scene_numbers::kFingerVisit;
 constexpr int kStartSortOrder = 10;
 constexpr int kStartBrushOrder = 20;
@@ -128,7 +136,7 @@ void NailsDes_OnOff::Swtich_between_bars(const eng::GameObject& Bar) {
   }
   if (count == kBarChangesForTick && tick_chk) setActive(tick_btn, true);
   if (others_bars.empty()) return;
-  design::playSound(kPickSound);
+  playSound(Sound::Tap);
   walkByName(
       others_bars, "others_bars", Bar,
       [this](eng::GameObject& bar, int) {
@@ -147,7 +155,7 @@ void NailsDes_OnOff::Switch_Colors(const eng::GameObject& Color) {
   setActive(back_btn, false);
   setInteractable(Color_btns, false);
   setInteractable(Main_btns, false);
-  design::playSound(kPickSound);
+  playSound(Sound::Tap);
   walkByName(
       others_Colors, "others_Colors", Color,
       [](eng::GameObject& layer, int k) {
@@ -165,7 +173,7 @@ void NailsDes_OnOff::Switch_Glitter_Colors(const eng::GameObject& GlitterColor) 
   setDesignBrush(Brush, false);
   setDesignBrush(Glitter_Brush, true);
   setActive(back_btn, false);
-  design::playSound(kPickSound);
+  playSound(Sound::Tap);
   ++sort_order;
   setInteractable(Glitter_btns, false);
   setInteractable(Main_btns, false);
@@ -221,7 +229,7 @@ void NailsDes_OnOff::pickDecoration(const std::vector<eng::GameObject*>& list, c
                                     bool& (*flag)(int)) {
   setActive(Brush, false);
   setActive(Glitter_Brush, false);
-  design::playSound(kPickSound);
+  playSound(Sound::Tap);
   if (tick_chk) setActive(tick_btn, true);
   walkByName(
       list, listName, pick,
@@ -255,12 +263,12 @@ void NailsDes_OnOff::Main_btn_function() {
 void NailsDes_OnOff::wait_for_WhtImg() {
   if (design::paused()) return;
   setActive(White_img, true);
-  design::playSound(kLeaveSound);
+  playSound(Sound::Button);
   startRoutine(kWhiteFlashDelay, [this] { engine().loadScene(kWhiteFlashScene); });
 }
 
 void NailsDes_OnOff::tick_btn_fun() {
-  design::playSound(kLeaveSound);
+  playSound(Sound::Button);
   startRoutine(kTickDelay,
                [this] { LoadingScreen::loadThrough(engine(), design::kHandSelectionScene); });
 }

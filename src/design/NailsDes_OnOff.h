@@ -10,7 +10,7 @@
 // last match's position is recorded. Draw orders go to the renderer of the matching entry, the
 // layer that is shown, so a button may pass any object that carries the entry's name (its own,
 // say) whether or not that object draws. All operations except `Brushes_off`, `Main_btn_function`
-// and `tick_btn_fun` do nothing while `UiControl::Gameplay_Pause` is set.
+// and `tick_btn_fun` do nothing while `game_state::Gameplay_Pause` is set.
 
 #include <optional>
 #include <string>

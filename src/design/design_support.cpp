@@ -1,8 +1,7 @@
 #include "design/design_support.h"
 
 #include "level/Hand_working.h"
-#include "shell/UiControl.h"
-#include "shell/sound_controller.h"
+#include "shell/game_state.h"
 
 namespace design {
 
@@ -26,11 +25,7 @@ int firstCurrentFinger() {
 }
 
 bool paused() {
-  return UiControl::Gameplay_Pause;
-}
-
-void playSound(int number) {
-  if (sound_controller::instance) sound_controller::instance->playsound(number);
+  return game_state::Gameplay_Pause;
 }
 
 void EntrySwitch::set(const std::vector<eng::GameObject*>& list, std::string_view listName,

@@ -57,8 +57,6 @@ struct FingerLists {
 
 // The pause flag of the popups.
 bool paused();
-// Plays sound `number` on the scene's sound player, if the scene has one.
-void playSound(int number);
 
 // Shows or hides display-list entries by a recorded number. A number outside the list or an
 // unset entry touches nothing and logs one warning naming the list and the number; the same

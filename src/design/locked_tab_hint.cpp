@@ -1,10 +1,10 @@
 #include "design/locked_tab_hint.h"
 
-#include "level/Salon_Sound.h"
+#include "shell/sounds.h"
 
 void LockedTabHint::explain() {
   if (notice == nullptr) return;
-  Salon_Sound::play(Salon_Sound::Button);
+  playSound(Sound::Button);
   notice->setActive(true);
   noticeLeft_ = kNoticeSeconds;
 }

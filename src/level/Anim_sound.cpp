@@ -1,11 +1,11 @@
 #include "level/Anim_sound.h"
 
-#include "level/Salon_Sound.h"
+#include "shell/sounds.h"
 
 Anim_sound::Anim_sound() {
   bindOperation("Ani_sound", [this] { Ani_sound(); });
 }
 
 void Anim_sound::Ani_sound() {
-  Salon_Sound::play(Salon_Sound::Tap);
+  playSound(Sound::Tap);
 }

@@ -1,6 +1,6 @@
 #include "level/Animation_script.h"
 
-#include "level/Salon_Sound.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr float kIntroSeconds = 4.35f;
@@ -17,5 +17,5 @@ void Animation_script::onStart() {
 }
 
 void Animation_script::sound_ani() {
-  Salon_Sound::play(Salon_Sound::Tap);
+  playSound(Sound::Tap);
 }

@@ -1,8 +1,8 @@
 #include "level/Big_Animation_Control.h"
 
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
 #include "level/State_Control.h"
+#include "shell/Scene_Refs.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr float kIntroSeconds = 3.02f;
@@ -18,7 +18,7 @@ void Big_Animation_Control::onStart() {
   if (Nail_cutter == nullptr)
     eng::Log::warning("References not assigned: Nail_cutter", gameObject().name());
   callLater("wait_for_ani", kIntroSeconds);
-  startRoutine(kIntroSoundDelay, [] { Salon_Sound::play(Salon_Sound::Intro); });
+  startRoutine(kIntroSoundDelay, [] { playSound(Sound::Intro); });
 }
 
 void Big_Animation_Control::wait_for_ani() {
@@ -28,5 +28,5 @@ void Big_Animation_Control::wait_for_ani() {
 }
 
 void Big_Animation_Control::sound_ani2() {
-  Salon_Sound::play(Salon_Sound::Tap);
+  playSound(Sound::Tap);
 }

@@ -1,6 +1,6 @@
 #include "level/Brush_Dragging.h"
 
-#include "shell/UiControl.h"
+#include "shell/game_state.h"
 
 Brush_Dragging* Brush_Dragging::instance = nullptr;
 
@@ -33,27 +33,27 @@ void Brush_Dragging::onStart() {
 
 void Brush_Dragging::onFrame() {
   CheckMoving();  // also while paused
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   follow();
   brushingSound();
 }
 
 void Brush_Dragging::onPointerDown() {
-  if (!UiControl::Gameplay_Pause) grab(-1);
+  if (!game_state::Gameplay_Pause) grab();
 }
 
 void Brush_Dragging::onPointerUp() {
-  if (!UiControl::Gameplay_Pause) release(kReturnSeconds);
+  if (!game_state::Gameplay_Pause) release(kReturnSeconds);
 }
 
 void Brush_Dragging::onTriggerEnter(eng::GameObject& other) {
-  if (UiControl::Gameplay_Pause || other.name() != kDesignArea) return;
+  if (game_state::Gameplay_Pause || other.name() != kDesignArea) return;
   touchNail();
   eng::Log::info("Collion_in", gameObject().name());
 }
 
 void Brush_Dragging::onTriggerExit(eng::GameObject& other) {
-  if (UiControl::Gameplay_Pause || other.name() != kDesignArea) return;
+  if (game_state::Gameplay_Pause || other.name() != kDesignArea) return;
   eng::Log::info("Collion_out", gameObject().name());
   leaveNail();
 }

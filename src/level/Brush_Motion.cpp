@@ -1,6 +1,6 @@
 #include "level/Brush_Motion.h"
 
-#include "level/Salon_Sound.h"
+#include "shell/sounds.h"
 
 namespace {
 // Positions closer than this (squared distance) count as the same place.
@@ -20,12 +20,12 @@ void Brush_Motion::brushingSound() {
   if (!is_moving) return;
   if (bIsOnTheMove) {
     if (!one_time) {
-      Salon_Sound::play(Salon_Sound::Brushing);
+      playSound(Sound::Brushing);
       one_time = true;
     }
   } else {
     one_time = false;
-    Salon_Sound::stop(Salon_Sound::Brushing);
+    stopSound(Sound::Brushing);
   }
 }
 
@@ -36,5 +36,5 @@ void Brush_Motion::touchNail() {
 void Brush_Motion::leaveNail() {
   is_moving = false;
   one_time = false;
-  Salon_Sound::stop(Salon_Sound::Brushing);
+  stopSound(Sound::Brushing);
 }

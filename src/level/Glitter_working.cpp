@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
 #include "level/State_Control.h"
-#include "shell/UiControl.h"
+#include "shell/Scene_Refs.h"
+#include "shell/game_state.h"
+#include "shell/sounds.h"
 
 Glitter_working* Glitter_working::instance = nullptr;
 
@@ -74,13 +74,13 @@ void Glitter_working::onStart() {
 }
 
 void Glitter_working::onFrame() {
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   if (!target_lock) follow();
   const int target = Objects3 ? 3 : 1;
   if (count == target && !one_time) {
     dragging = false;
     target_lock = true;
-    Salon_Sound::play(Salon_Sound::Completion);
+    playSound(Sound::Completion);
     Scene_Refs::playEffect(Completion_particles);
     engine().tweens().moveX(transform(), kSlideOutX, kSlideOutSeconds).onComplete([] {
       State_Control::States = State_Control::Glittered;
@@ -90,15 +90,15 @@ void Glitter_working::onFrame() {
 }
 
 void Glitter_working::onPointerDown() {
-  if (!UiControl::Gameplay_Pause && !target_lock) grab(Salon_Sound::Grab);
+  if (!game_state::Gameplay_Pause && !target_lock) grab(Sound::Grab);
 }
 
 void Glitter_working::onPointerUp() {
-  if (!UiControl::Gameplay_Pause && !target_lock) release(kReturnSeconds);
+  if (!game_state::Gameplay_Pause && !target_lock) release(kReturnSeconds);
 }
 
 void Glitter_working::onTriggerEnter(eng::GameObject& other) {
-  if (UiControl::Gameplay_Pause || target_lock) return;
+  if (game_state::Gameplay_Pause || target_lock) return;
   for (const StickerRow& row : kStickers) {
     if (row.set != Objects || other.name() != row.contact) continue;
     // The contact itself is the sticker when the scene left the field unassigned.

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
-#include "shell/UiControl.h"
+#include "shell/Scene_Refs.h"
+#include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/sounds.h"
 
 int Hand_working::myhand_tap = 0;
 bool Hand_working::Hand1 = false;
@@ -36,6 +36,15 @@ const eng::StaticReset resetStatics([] {
   Hand_working::lil_Scale = {};
   Hand_working::lil_move = {};
   Hand_working::lil_rotation = {};
+  Hand_working::Bk_pos = false;
+  Hand_working::counter = 0;
+});
+
+// A new hand forgets the visits; the current-finger flags and the saved zoom stay.
+const game_state::NewHandReset newHand([] {
+  Hand_working::myhand_tap = 0;
+  Hand_working::Hand1 = Hand_working::Hand2 = Hand_working::Hand3 = false;
+  Hand_working::Hand4 = Hand_working::Hand5 = false;
   Hand_working::Bk_pos = false;
   Hand_working::counter = 0;
 });
@@ -132,7 +141,7 @@ void Hand_working::onStart() {
                                     {Back_btn, "Back_btn"},
                                     {backing_btn, "backing_btn"},
                                     {camera_btn, "camera_btn"}});
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   lil_fingr = ring_fingr = middle_fingr = left_fingr = thumb_fingr = false;
   if (Bk_pos) {
     set_pos();
@@ -142,7 +151,7 @@ void Hand_working::onStart() {
 }
 
 void Hand_working::set_pos() {
-  if (UiControl::Gameplay_Pause || Hand == nullptr) return;
+  if (game_state::Gameplay_Pause || Hand == nullptr) return;
   eng::TweenSystem& tweens = engine().tweens();
   eng::Transform& hand = Hand->transform();
   // Zero-length tweens land first, so the zoom-out below starts from the stored zoom.
@@ -153,7 +162,7 @@ void Hand_working::set_pos() {
 }
 
 void Hand_working::reset_pos() {
-  if (UiControl::Gameplay_Pause || Hand == nullptr) return;
+  if (game_state::Gameplay_Pause || Hand == nullptr) return;
   eng::TweenSystem& tweens = engine().tweens();
   eng::Transform& hand = Hand->transform();
   tweens.scale(hand, kWholeHandScale, kZoomSeconds);
@@ -175,7 +184,7 @@ void Hand_working::wait_for_counter() {
 }
 
 void Hand_working::onFrame() {
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   if (counter > 0) {
     Scene_Refs::show(backing_btn, true);
     Scene_Refs::show(camera_btn, true);
@@ -192,7 +201,7 @@ void Hand_working::onFrame() {
   const eng::Vec3 world = camera->screenToWorldPoint({pointer.x, pointer.y, 0});
   const eng::Collider2D* hit = engine().physics().overlapPoint(world.xy());
   if (hit == nullptr) return;
-  Salon_Sound::play(Salon_Sound::Tap);
+  playSound(Sound::Tap);
   const std::string& name = hit->gameObject().name();
   if (name == "back") {
     tapBack();

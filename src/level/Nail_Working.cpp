@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
 #include "level/State_Control.h"
-#include "shell/UiControl.h"
+#include "shell/Scene_Refs.h"
+#include "shell/game_state.h"
+#include "shell/sounds.h"
 
 Nail_Working* Nail_Working::instance = nullptr;
 
@@ -69,7 +69,7 @@ void Nail_Working::onStart() {
 }
 
 bool Nail_Working::gateOpen() const {
-  return !UiControl::Gameplay_Pause && State_Control::States == State_Control::Clipping;
+  return !game_state::Gameplay_Pause && State_Control::States == State_Control::Clipping;
 }
 
 void Nail_Working::onFrame() {
@@ -93,13 +93,13 @@ void Nail_Working::onFrame() {
 void Nail_Working::slideOutDone() {
   if (one_time) return;
   Scene_Refs::playEffect(Completion_particles);
-  Salon_Sound::play(Salon_Sound::Completion);
+  playSound(Sound::Completion);
   State_Control::States = State_Control::Clipped;
   one_time = true;
 }
 
 void Nail_Working::onPointerDown() {
-  if (gateOpen()) grab(Salon_Sound::Grab);
+  if (gateOpen()) grab(Sound::Grab);
 }
 
 void Nail_Working::onPointerUp() {
@@ -127,7 +127,7 @@ void Nail_Working::onTriggerExit(eng::GameObject& other) {
 }
 
 void Nail_Working::contact(eng::GameObject& other) {
-  Salon_Sound::stop(Salon_Sound::Grab);
+  stopSound(Sound::Grab);
   auto rows = cutted ? std::begin(kFivePieces) : std::begin(kFourPieces);
   const auto end = cutted ? std::end(kFivePieces) : std::end(kFourPieces);
   for (std::size_t index = 0; rows != end; ++rows, ++index) {
@@ -141,7 +141,7 @@ void Nail_Working::contact(eng::GameObject& other) {
 }
 
 void Nail_Working::clip(eng::GameObject& piece, eng::GameObject* next) {
-  Salon_Sound::play(Salon_Sound::Clip);
+  playSound(Sound::Clip);
   engine().tweens().moveY(piece.transform(), kFallY, kFallSeconds).onComplete([next] {
     Scene_Refs::enableCollider(next, true);
   });

@@ -1,7 +1,7 @@
 #include "level/Nails_OnOff.h"
 
-#include "level/Scene_Refs.h"
-#include "shell/UiControl.h"
+#include "shell/Scene_Refs.h"
+#include "shell/game_state.h"
 
 std::optional<std::string> Nails_OnOff::Name;
 
@@ -10,7 +10,7 @@ const eng::StaticReset resetStatics([] { Nails_OnOff::Name.reset(); });
 }  // namespace
 
 void Nails_OnOff::onPointerDown() {
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   Scene_Refs::show(Icon, true);
   if (Name != gameObject().name()) {
     Scene_Refs::playEffect(Particles);

@@ -1,8 +1,8 @@
 #include "level/OverAll_btn.h"
 
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
 #include "level/State_Control.h"
+#include "shell/Scene_Refs.h"
+#include "shell/sounds.h"
 
 namespace {
 constexpr float kWorkingX = -3.58f;
@@ -18,7 +18,7 @@ void OverAll_btn::onFrame() {
 // Icons react whatever the stage and even while paused: the tool slides in, but it can be picked
 // up only once its collider is enabled.
 void OverAll_btn::onPointerDown() {
-  Salon_Sound::play(Salon_Sound::Switch);
+  playSound(Sound::Switch);
   switch (Number) {
     case 1:
       slideIn(Nail_cutter, Nail_icon, &State_Control::Particle1);

@@ -1,8 +1,8 @@
 #include "level/PaintBrushl_Working1.h"
 
-#include "level/Salon_Sound.h"
 #include "level/State_Control.h"
-#include "shell/UiControl.h"
+#include "shell/game_state.h"
+#include "shell/sounds.h"
 
 PaintBrushl_Working1* PaintBrushl_Working1::instance = nullptr;
 
@@ -31,7 +31,7 @@ void PaintBrushl_Working1::onStart() {
 }
 
 bool PaintBrushl_Working1::gateOpen() const {
-  return !UiControl::Gameplay_Pause && !target_lock &&
+  return !game_state::Gameplay_Pause && !target_lock &&
          State_Control::States == State_Control::Painting;
 }
 
@@ -43,7 +43,7 @@ void PaintBrushl_Working1::onFrame() {
 }
 
 void PaintBrushl_Working1::onPointerDown() {
-  if (gateOpen()) grab(Salon_Sound::Grab);
+  if (gateOpen()) grab(Sound::Grab);
 }
 
 void PaintBrushl_Working1::onPointerUp() {
@@ -51,9 +51,9 @@ void PaintBrushl_Working1::onPointerUp() {
 }
 
 void PaintBrushl_Working1::onTriggerEnter(eng::GameObject& other) {
-  if (!UiControl::Gameplay_Pause && other.name() == kColourArea) touchNail();
+  if (!game_state::Gameplay_Pause && other.name() == kColourArea) touchNail();
 }
 
 void PaintBrushl_Working1::onTriggerExit(eng::GameObject& other) {
-  if (!UiControl::Gameplay_Pause && other.name() == kColourArea) leaveNail();
+  if (!game_state::Gameplay_Pause && other.name() == kColourArea) leaveNail();
 }

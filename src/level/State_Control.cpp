@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
 #include "shell/LoadingScreen.h"
-#include "shell/UiControl.h"
+#include "shell/Scene_Refs.h"
+#include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/sounds.h"
 
 State_Control* State_Control::instance = nullptr;
 int State_Control::States = State_Control::Startup;
@@ -64,7 +64,7 @@ void State_Control::onStart() {
 
 void State_Control::onFrame() {
   show_states = States;
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   // Each hand-over leaves an odd stage that no later check tests: at most one per frame.
   if (States == Startup && !off[0]) {
     States = Clipping;
@@ -94,7 +94,7 @@ void State_Control::onFrame() {
 }
 
 void State_Control::scene_loading() {
-  Salon_Sound::play(Salon_Sound::Button);
+  playSound(Sound::Button);
   startRoutine(kLeaveDelaySeconds,
                [this] { LoadingScreen::loadThrough(engine(), kHandSelectionScene); });
 }

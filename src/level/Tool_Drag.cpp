@@ -1,10 +1,12 @@
 #include "level/Tool_Drag.h"
 
-#include "level/Salon_Sound.h"
-
-void Tool_Drag::grab(int grabSound) {
+void Tool_Drag::grab() {
   dragging = true;
-  if (grabSound >= 0) Salon_Sound::play(grabSound);
+}
+
+void Tool_Drag::grab(Sound grabSound) {
+  grab();
+  playSound(grabSound);
 }
 
 void Tool_Drag::follow() {

@@ -3,6 +3,7 @@
 // pointer; released, it tweens back to its rest position `Initial`. Each tool decides its gate.
 
 #include "platform/engine.h"
+#include "shell/sounds.h"
 
 class Tool_Drag : public eng::Component {
  public:
@@ -10,8 +11,9 @@ class Tool_Drag : public eng::Component {
   eng::Vec2 Initial{};
 
  protected:
-  // Touch down on the tool while its gate holds; a negative sound plays nothing.
-  void grab(int grabSound);
+  // Touch down on the tool while its gate holds, silently or with `grabSound`.
+  void grab();
+  void grab(Sound grabSound);
   // Every frame while the gate holds: a held tool sits under the pointer.
   void follow();
   // The touch ended while the gate holds: drop the tool and send it home.

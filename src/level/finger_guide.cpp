@@ -8,7 +8,7 @@
 #include "level/Nail_Working.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
-#include "shell/UiControl.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ void FingerGuide::animateHand(float dt) {
 }
 
 void FingerGuide::onFrame() {
-  if (UiControl::Gameplay_Pause) return;  // a popup covers the scene: everything stays put
+  if (game_state::Gameplay_Pause) return;  // a popup covers the scene: everything stays put
   const float dt = engine().deltaTime();
   const int tool = stageTool();
 

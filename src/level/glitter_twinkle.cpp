@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "canvas/TavrinMasking.h"
-#include "shell/UiControl.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool GlitterTwinkle::glitterAt(eng::Vec2 world) const {
 }
 
 void GlitterTwinkle::onFrame() {
-  if (UiControl::Gameplay_Pause) return;
+  if (game_state::Gameplay_Pause) return;
   const float dt = engine().deltaTime();
   for (std::size_t k = 0; k < state_.size(); ++k) {
     Twinkle& t = state_[k];

@@ -1,19 +1,19 @@
 #include "shell/ConcentAndPolicy.h"
 
-#include "shell/show_object.h"
+#include "shell/Scene_Refs.h"
 
 void ConcentAndPolicy::onStart() {
   if (engine().services().settings->has(eng::kConsentKey)) {
     engine().services().ads->initialize();
-    showObject(consentPanel, false);
+    Scene_Refs::show(consentPanel, false);
   } else {
-    showObject(consentPanel, true);
+    Scene_Refs::show(consentPanel, true);
   }
 }
 
 void ConcentAndPolicy::decide(int consent) {
   engine().services().settings->setInt(eng::kConsentKey, consent);
-  showObject(consentPanel, false);
+  Scene_Refs::show(consentPanel, false);
   engine().services().ads->initialize();
 }
 
@@ -27,9 +27,9 @@ void ConcentAndPolicy::Decline() {
 }
 
 void ConcentAndPolicy::ShowPrivacy() {
-  showObject(privacyPanel, true);
+  Scene_Refs::show(privacyPanel, true);
 }
 
 void ConcentAndPolicy::PrivacyOkay() {
-  showObject(privacyPanel, false);
+  Scene_Refs::show(privacyPanel, false);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/show_object.h"
+#include "shell/Scene_Refs.h"
 
 int LoadingScreen::loadlevelindex = 0;
 bool LoadingScreen::stop_ads_at_play = false;
@@ -40,8 +40,8 @@ void LoadingScreen::onStart() {
   }
 
   const bool adExpected = !stop_ads_at_play && check_which_is_loading;
-  showObject(loadingtext, !adExpected);
-  showObject(adsloadingtext, adExpected);
+  Scene_Refs::show(loadingtext, !adExpected);
+  Scene_Refs::show(adsloadingtext, adExpected);
 }
 
 void LoadingScreen::onFrame() {

@@ -1,15 +1,14 @@
 #include "shell/Select_Scene.h"
 
 #include "shell/LoadingScreen.h"
-#include "shell/Nail_script_reset.h"
 #include "shell/UiControl.h"
-#include "shell/sound_controller.h"
+#include "shell/game_state.h"
+#include "shell/sounds.h"
 
 Select_Scene* Select_Scene::instance = nullptr;
 
 namespace {
 const eng::StaticReset resetStatics([] { Select_Scene::instance = nullptr; });
-constexpr int kButtonSound = 3;
 }  // namespace
 
 void Select_Scene::onCreate() {
@@ -22,7 +21,7 @@ void Select_Scene::onDestroy() {
 
 void Select_Scene::onPointerDown() {
   if (UiControl::Gameplay_Pause) return;
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
   // At once, before the wait: the level that opens already sees a fresh hand.
   if (special) Nail_script_reset();
   startRoutine(kLoadDelaySeconds, [this] { LoadingScreen::loadThrough(engine(), Scene_lvl); });

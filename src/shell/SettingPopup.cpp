@@ -1,14 +1,14 @@
 #include "shell/SettingPopup.h"
 
 #include "shell/LoadingScreen.h"
-#include "shell/Nail_script_reset.h"
+#include "shell/Scene_Refs.h"
 #include "shell/UiControl.h"
-#include "shell/show_object.h"
+#include "shell/game_state.h"
 #include "shell/sound_controller.h"
+#include "shell/sounds.h"
 
 namespace {
 
-constexpr int kButtonSound = 3;
 constexpr float kOpenDelaySeconds = 0.2f;
 constexpr float kHomeDelaySeconds = 0.2f;
 
@@ -23,7 +23,7 @@ void SettingPopup::onCreate() {
     engine().setTimeScale(0);
     letButtonSoundThrough();
     engine().listener().paused = true;
-    showObject(SettingPanelPopup, true);
+    Scene_Refs::show(SettingPanelPopup, true);
     UiControl::Gameplay_Pause = true;
   });
   bindOperation("loadscene", [this] { LoadingScreen::loadThrough(engine(), kMainMenuScene); });
@@ -45,7 +45,7 @@ void SettingPopup::openpopuop() {
   // Game time: the clock stops at 0.2 s, so the return half stands still until the popup closes.
   bounce(stbtn, 1.05f, 0.15f, false);
   if (stbtn != nullptr) stbtn->interactable = false;
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
   callLater("delay", kOpenDelaySeconds);
 }
 
@@ -53,9 +53,9 @@ void SettingPopup::resumePlay() {
   engine().setTimeScale(1);
   letButtonSoundThrough();
   engine().listener().paused = false;
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
   UiControl::Gameplay_Pause = false;
-  showObject(SettingPanelPopup, false);
+  Scene_Refs::show(SettingPanelPopup, false);
 }
 
 void SettingPopup::closepopup() {
@@ -72,6 +72,6 @@ void SettingPopup::home() {
 }
 
 void SettingPopup::Exit_Btn() {
-  showObject(Exit_PopUp, true);
-  sound_controller::play(kButtonSound);
+  Scene_Refs::show(Exit_PopUp, true);
+  playSound(Sound::Button);
 }

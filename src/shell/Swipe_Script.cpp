@@ -1,15 +1,13 @@
 #include "shell/Swipe_Script.h"
 
 #include "shell/UiControl.h"
-#include "shell/sound_controller.h"
+#include "shell/sounds.h"
 
 int Swipe_Script::Count = 0;
 
 namespace {
 
 const eng::StaticReset resetStatics([] { Swipe_Script::Count = 0; });
-
-constexpr int kSwitchSound = 6;
 
 void setOpacity(eng::GameObject* object, float alpha) {
   if (object == nullptr) return;
@@ -72,7 +70,7 @@ void Swipe_Script::showFront(int front) {
 
 void Swipe_Script::onPointerDown() {
   if (UiControl::Gameplay_Pause) return;
-  sound_controller::play(kSwitchSound);
+  playSound(Sound::Switch);
 
   eng::TweenSystem& tweens = engine().tweens();
   eng::Transform& arrow = transform();

@@ -1,18 +1,12 @@
 #include "shell/UiControl.h"
 
 #include "shell/LoadingScreen.h"
+#include "shell/Scene_Refs.h"
 #include "shell/scene_numbers.h"
-#include "shell/show_object.h"
-#include "shell/sound_controller.h"
-
-bool UiControl::Gameplay_Pause = false;
+#include "shell/sounds.h"
 
 namespace {
 
-const eng::StaticReset resetStatics([] { UiControl::Gameplay_Pause = false; });
-
-constexpr int kButtonSound = 3;
-constexpr int kPlaySound = 4;
 constexpr int kHandSelectionScene = scene_numbers::kHandSelection;
 constexpr float kPlayWaitSeconds = 1.0f;
 
@@ -24,7 +18,7 @@ void UiControl::onStart() {
   if (!settings.has("sound")) settings.setString("sound", "on");
   // The first-launch privacy popup does not pause: only its OK button touches the pause flag.
   if (StartBtn_OffOn && !settings.has("FirstTime")) {
-    showObject(Privacy_Policy, true);
+    Scene_Refs::show(Privacy_Policy, true);
     settings.setInt("FirstTime", 1);
   }
 }
@@ -32,14 +26,14 @@ void UiControl::onStart() {
 void UiControl::onFrame() {
   // Also over another open popup.
   if (engine().input().keyDown(eng::Key::Back)) {
-    showObject(Exit_PopUp, true);
+    Scene_Refs::show(Exit_PopUp, true);
     Gameplay_Pause = true;
     engine().setTimeScale(0);
   }
 }
 
 void UiControl::PlayButton() {
-  sound_controller::play(kPlaySound);
+  playSound(Sound::Play);
   for (eng::UIButton* button : Setting_Btn) {
     if (button != nullptr) button->interactable = false;
   }
@@ -57,12 +51,12 @@ void UiControl::PlayButton() {
 void UiControl::Setting_Button() {
   Gameplay_Pause = true;
   engine().setTimeScale(0);
-  showObject(Setting_PopUp, true);
+  Scene_Refs::show(Setting_PopUp, true);
 }
 
 void UiControl::PrivacyPolicy() {
-  sound_controller::play(kButtonSound);
-  showObject(Privacy_Policy, true);
+  playSound(Sound::Button);
+  Scene_Refs::show(Privacy_Policy, true);
   engine().services().ads->hideBanner();
   Gameplay_Pause = true;
   engine().setTimeScale(0);
@@ -71,37 +65,37 @@ void UiControl::PrivacyPolicy() {
 void UiControl::RateUs() {
   Gameplay_Pause = true;
   engine().setTimeScale(0);
-  showObject(Rate_PopUp, true);
-  sound_controller::play(kButtonSound);
+  Scene_Refs::show(Rate_PopUp, true);
+  playSound(Sound::Button);
 }
 
 void UiControl::RateUs_btn() {
   engine().services().ads->openStorePage();
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
 }
 
 void UiControl::OkPrivacy() {
-  showObject(Privacy_Policy, false);
+  Scene_Refs::show(Privacy_Policy, false);
   Gameplay_Pause = false;
   engine().setTimeScale(1);
   engine().services().ads->showBanner();
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
 }
 
 void UiControl::Cancel_Button() {
   Gameplay_Pause = false;
   engine().setTimeScale(1);
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
   if (!ItsMainMenu_OrGamePlay) {
-    showObject(Exit_PopUp, false);
-    showObject(Privacy_Policy, false);
-    showObject(Rate_PopUp, false);
+    Scene_Refs::show(Exit_PopUp, false);
+    Scene_Refs::show(Privacy_Policy, false);
+    Scene_Refs::show(Rate_PopUp, false);
   }
-  showObject(Setting_PopUp, false);
+  Scene_Refs::show(Setting_PopUp, false);
 }
 
 void UiControl::OnChkButton() {
-  sound_controller::play(kButtonSound);
+  playSound(Sound::Button);
   LoadingScreen::loadThrough(engine(), kHandSelectionScene);
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 // The menu component of the main menu and play scenes: Play, the exit popup on the back key, the
-// plain settings popup, privacy and rate popups, quit. Owns the game's pause flag.
+// plain settings popup, privacy and rate popups, quit. Sets and clears the game's pause flag.
 
 #include <vector>
 
 #include "platform/engine.h"
+#include "shell/game_state.h"
 
 class UiControl : public eng::Component {
  public:
-  // Set while a popup covers play; input handlers of play return at once while it is set.
-  // False at launch; a scene change does not clear it.
-  static bool Gameplay_Pause;
+  // The pause flag, `game_state::Gameplay_Pause` under the menu's name: set while a popup covers
+  // play, false at launch, kept over scene changes.
+  static inline bool& Gameplay_Pause = game_state::Gameplay_Pause;
 
   eng::GameObject* Setting_PopUp = nullptr;
   eng::GameObject* Exit_PopUp = nullptr;

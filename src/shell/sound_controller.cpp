@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/BgSoundController.h"
-#include "shell/show_object.h"
+#include "shell/Scene_Refs.h"
 
 sound_controller* sound_controller::instance = nullptr;
 int sound_controller::mus = 1;
@@ -19,7 +19,7 @@ const eng::StaticReset resetStatics([] {
   sound_controller::vib = 1;
 });
 
-constexpr int kButtonSound = 3;
+constexpr int kButtonSound = soundNumber(Sound::Button);
 constexpr const char* kSoundKey = "sound_on";
 constexpr const char* kMusicKey = "music_on";
 constexpr const char* kVibrationDefaultKey = "vibration_on";
@@ -32,6 +32,16 @@ eng::AudioSource* musicSource() {
 }
 
 }  // namespace
+
+void playSound(Sound sound) {
+  if (sound_controller::instance != nullptr)
+    sound_controller::instance->playsound(soundNumber(sound));
+}
+
+void stopSound(Sound sound) {
+  if (sound_controller::instance != nullptr)
+    sound_controller::instance->stopsound(soundNumber(sound));
+}
 
 void sound_controller::onCreate() {
   instance = this;
@@ -137,8 +147,8 @@ void sound_controller::moveKnob(eng::UIImage* knob, bool on) {
 void sound_controller::showRow(const Row& row, bool on) {
   moveKnob(row.knob, on);
   if (row.bar != nullptr) row.bar->sprite = on ? Green_bar : Red_bar;
-  showObject(row.offLabel, on);
-  showObject(row.onLabel, !on);
+  Scene_Refs::show(row.offLabel, on);
+  Scene_Refs::show(row.onLabel, !on);
 }
 
 void sound_controller::onFrame() {

@@ -2,12 +2,12 @@
 // The sound player of a scene: plays every sound effect by number and drives the settings rows
 // (music, sound effects, vibration) of that scene's settings panel.
 //
-// Other code plays sound N with `sound_controller::instance->playsound(N)` (check `instance`
-// first: a scene without a sound player leaves it null).
+// Other code plays a sound with `playSound` (shell/sounds.h), which asks this scene's player.
 
 #include <vector>
 
 #include "platform/engine.h"
+#include "shell/sounds.h"
 
 class sound_controller : public eng::Component {
  public:
@@ -43,11 +43,6 @@ class sound_controller : public eng::Component {
   eng::GameObject* soundOn_txt = nullptr;
   eng::GameObject* vibrationoff_txt = nullptr;
   eng::GameObject* vibrationOn_txt = nullptr;
-
-  // Plays sound i on the current scene's sound player; nothing when the scene has none.
-  static void play(int i) {
-    if (instance != nullptr) instance->playsound(i);
-  }
 
   // Starts sound i from its beginning when sound effects are on; stops it when they are off.
   void playsound(int i);

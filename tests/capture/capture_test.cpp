@@ -44,8 +44,8 @@ TEST_F(PhotoCorner, TakingAPhotoOpensThePanelWithItAndLocksTheOtherButtons) {
   EXPECT_EQ(preview->sprite.texture, capture->photoTexture);
   EXPECT_EQ(share->texture, capture->photoTexture);
   EXPECT_TRUE(buttonsLockedForThePanel());
-  EXPECT_EQ(playsOf(ScreenshotController::kShutterSound), 1);
-  EXPECT_EQ(playsOf(ScreenshotController::kNoticeSound), 0);
+  EXPECT_EQ(playsOf(soundNumber(Sound::Shutter)), 1);
+  EXPECT_EQ(playsOf(soundNumber(Sound::Button)), 0);
 
   pressClose();
   EXPECT_FALSE(panel->activeSelf());

@@ -16,7 +16,7 @@ TEST_F(PhotoCorner, TheNoticeSlidesInHoldsSlidesOutThenClosesThePanel) {
   takePhoto();
   pressSave();
   EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "mess show"));
-  EXPECT_EQ(playsOf(ScreenshotController::kNoticeSound), 1);
+  EXPECT_EQ(playsOf(soundNumber(Sound::Button)), 1);
   EXPECT_EQ(noticeText->text, kSavedText);
 
   wait(15);

@@ -13,7 +13,7 @@
 #include "design/NailsDes_OnOff.h"
 #include "design/design_fixture.h"
 #include "level/Hand_working.h"
-#include "shell/Nail_script_reset.h"
+#include "shell/game_state.h"
 #include "support/scene_numbers.h"
 
 namespace {

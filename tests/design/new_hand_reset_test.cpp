@@ -11,7 +11,7 @@
 #include "design/Nail_color_stored.h"
 #include "design/NailsDes_OnOff.h"
 #include "design/Random_reference.h"
-#include "shell/Nail_script_reset.h"
+#include "shell/game_state.h"
 
 namespace {
 

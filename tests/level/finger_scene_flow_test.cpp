@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/completion_effects.h"
+#include "design/completion_effects.h"
 #include "level/finger_scene.h"
 #include "level/terynaam.h"
 #include "support/canvas_fixture.h"

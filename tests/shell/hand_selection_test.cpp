@@ -8,10 +8,10 @@
 #include "design/NailsDes_OnOff.h"
 #include "level/Hand_working.h"
 #include "shell/LoadingScreen.h"
-#include "shell/Nail_script_reset.h"
 #include "shell/Select_Scene.h"
 #include "shell/Swipe_Script.h"
 #include "shell/UiControl.h"
+#include "shell/game_state.h"
 #include "shell_fixture.h"
 
 namespace {

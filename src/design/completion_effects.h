@@ -1,6 +1,8 @@
 #pragma once
 // What a paint canvas's completion does to the game. It sits beside a TavrinMasking on the canvas
-// object and runs when the canvas completes by revealing its picture:
+// object and listens to the canvas's `RevealCompleted`, so the canvas itself knows no game stage.
+// It lives with the design palette because it reaches the level's brushes and stage and the
+// palette's tick button, and design is the lowest folder that may see them all:
 // - the palette buttons are set by the canvas's `color_chk_fun`;
 // - a polish canvas (`Brush_working`) locks the polish brush, sends it out to the right and, when
 //   it is out, moves the salon stage on to painted;

@@ -1,13 +1,13 @@
-#include "canvas/completion_effects.h"
+#include "design/completion_effects.h"
 
 #include <string>
 
 #include "design/NailsDes_OnOff.h"
 #include "level/Brush_Dragging.h"
 #include "level/PaintBrushl_Working1.h"
-#include "level/Salon_Sound.h"
-#include "level/Scene_Refs.h"
 #include "level/State_Control.h"
+#include "shell/Scene_Refs.h"
+#include "shell/sounds.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ void polishPath(TavrinMasking& canvas) {
     // Without a brush to slide out the stage still has to move on.
     eng::Log::error("Polish canvas completed without a polish brush; the stage moves on at once",
                     canvas.name());
-    Salon_Sound::play(Salon_Sound::Completion);
+    playSound(Sound::Completion);
     State_Control::States = State_Control::Painted;
     return;
   }
   brush->dragging = false;
   brush->target_lock = true;
   Scene_Refs::playEffect(brush->Completion_particles);
-  Salon_Sound::play(Salon_Sound::Completion);
+  playSound(Sound::Completion);
   canvas.engine()
       .tweens()
       .moveX(brush->transform(), kPolishSlideOutX, kPolishSlideOutSeconds)
@@ -94,7 +94,7 @@ void designPath(TavrinMasking& canvas) {
   showOnlyThisCanvas(canvas);
   Brush_Dragging* brush = Brush_Dragging::instance;
   if (brush != nullptr) Scene_Refs::playEffect(brush->Particles);
-  Salon_Sound::play(Salon_Sound::Completion);
+  playSound(Sound::Completion);
   if (NailsDes_OnOff* palette = NailsDes_OnOff::instance; palette != nullptr && palette->tick_chk)
     Scene_Refs::show(palette->tick_btn, true);
   if (canvas.Back_button) Scene_Refs::show(canvas.Back_butn, true);

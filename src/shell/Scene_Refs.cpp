@@ -1,12 +1,14 @@
-#include "level/Scene_Refs.h"
+#include "shell/Scene_Refs.h"
 
 #include <string>
 
-void Scene_Refs::show(eng::GameObject* object, bool visible) {
+namespace Scene_Refs {
+
+void show(eng::GameObject* object, bool visible) {
   if (object != nullptr) object->setActive(visible);
 }
 
-void Scene_Refs::enableCollider(eng::GameObject* object, bool enabled) {
+void enableCollider(eng::GameObject* object, bool enabled) {
   if (object == nullptr) return;
   eng::Collider2D* collider = object->getComponent<eng::Collider2D>();
   if (collider == nullptr) {
@@ -16,20 +18,20 @@ void Scene_Refs::enableCollider(eng::GameObject* object, bool enabled) {
   collider->setEnabled(enabled);
 }
 
-void Scene_Refs::enableCollider(eng::Collider2D* collider, bool enabled) {
+void enableCollider(eng::Collider2D* collider, bool enabled) {
   if (collider != nullptr) collider->setEnabled(enabled);
 }
 
-void Scene_Refs::showEffect(eng::ParticleSystem* effect, bool visible) {
+void showEffect(eng::ParticleSystem* effect, bool visible) {
   if (effect != nullptr) effect->gameObject().setActive(visible);
 }
 
-void Scene_Refs::playEffect(eng::ParticleSystem* effect) {
+void playEffect(eng::ParticleSystem* effect) {
   if (effect != nullptr) effect->play();
 }
 
-void Scene_Refs::reportMissing(const eng::Component& owner,
-                               std::initializer_list<std::pair<const void*, const char*>> refs) {
+void reportMissing(const eng::Component& owner,
+                   std::initializer_list<std::pair<const void*, const char*>> refs) {
   std::string missing;
   for (const auto& [ref, name] : refs) {
     if (ref != nullptr) continue;
@@ -38,3 +40,5 @@ void Scene_Refs::reportMissing(const eng::Component& owner,
   }
   if (!missing.empty()) eng::Log::warning("References not assigned: " + missing, owner.name());
 }
+
+}  // namespace Scene_Refs

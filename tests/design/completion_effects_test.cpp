@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/completion_effects.h"
 #include "design/NailsDes_OnOff.h"
+#include "design/completion_effects.h"
 #include "level/Brush_Dragging.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
