@@ -5,8 +5,8 @@
 #include <string>
 
 #include "canvas/TavrinMasking.h"
-#include "canvas/completion_effects.h"
 #include "canvas/stroke_join.h"
+#include "design/completion_effects.h"
 #include "level/Hand_working.h"
 #include "level/terynaam.h"
 #include "scenes/finger_scene.h"
