@@ -1,0 +1,2 @@
+#pragma once
+// The header the planted relative include reaches.
