@@ -88,7 +88,7 @@ void Nail_Match::onCreate() {
 }
 
 void Nail_Match::onStart() {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   if (design::lastTappedFinger() >= 1) Colors_Match();
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
     if (design::wasVisited(n) && !design::isCurrentFinger(n)) {
@@ -98,7 +98,7 @@ void Nail_Match::onStart() {
 }
 
 void Nail_Match::Colors_Match() {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   const int n = design::lastTappedFinger();
   if (n < design::kFirstFinger || n > design::kLastFinger) return;
   if (!design::isCurrentFinger(n)) {

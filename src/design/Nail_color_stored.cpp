@@ -104,7 +104,7 @@ void Nail_color_stored::onStart() {
 }
 
 void Nail_color_stored::Colors_Match() {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   const int n = design::lastTappedFinger();
   if (n < design::kFirstFinger || n > design::kLastFinger) return;
   if (!design::isCurrentFinger(n)) callLater("Particle_working", kParticleDelay);

@@ -129,7 +129,7 @@ void NailsDes_OnOff::onDestroy() {
 }
 
 void NailsDes_OnOff::Swtich_between_bars(const eng::GameObject& Bar) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   if (!Name || *Name != Bar.name()) {
     ++count;
     Name = Bar.name();
@@ -148,7 +148,7 @@ void NailsDes_OnOff::Swtich_between_bars(const eng::GameObject& Bar) {
 }
 
 void NailsDes_OnOff::Switch_Colors(const eng::GameObject& Color) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   setDesignBrush(Brush, true);
   setDesignBrush(Glitter_Brush, false);
   ++sort_order;
@@ -169,7 +169,7 @@ void NailsDes_OnOff::Switch_Colors(const eng::GameObject& Color) {
 }
 
 void NailsDes_OnOff::Switch_Glitter_Colors(const eng::GameObject& GlitterColor) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   setDesignBrush(Brush, false);
   setDesignBrush(Glitter_Brush, true);
   setActive(back_btn, false);
@@ -189,12 +189,12 @@ void NailsDes_OnOff::Switch_Glitter_Colors(const eng::GameObject& GlitterColor) 
 }
 
 void NailsDes_OnOff::Switch_brush(const eng::GameObject& BrushColor) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   pickTip(Main_brush, Brush_Colors, "Brush_Colors", BrushColor);
 }
 
 void NailsDes_OnOff::Switch_Glitter_Brush(const eng::GameObject& GlitterBrushColor) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   pickTip(Main_Glitter_brush, Glitter_Brush_Colors, "Glitter_Brush_Colors", GlitterBrushColor);
 }
 
@@ -214,13 +214,13 @@ void NailsDes_OnOff::pickTip(eng::GameObject* body, const std::vector<eng::GameO
 }
 
 void NailsDes_OnOff::Switch_To_Patterns(const eng::GameObject& Pattern) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   pickDecoration(Patterns, "Patterns", Pattern, kPatternOrderOffset, Ptrn_Selected,
                  Nail_Match::ptrnFlag);
 }
 
 void NailsDes_OnOff::Switch_To_Jewels(const eng::GameObject& Jewel) {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   pickDecoration(Jewels, "Jewels", Jewel, kJewelOrderOffset, ring_Selected, Nail_Match::ringFlag);
 }
 
@@ -248,7 +248,7 @@ void NailsDes_OnOff::Brushes_off() {
 }
 
 void NailsDes_OnOff::Turning_offf() {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   for (eng::GameObject* o : All_objects) setActive(o, false);
 }
 
@@ -261,7 +261,7 @@ void NailsDes_OnOff::Main_btn_function() {
 }
 
 void NailsDes_OnOff::wait_for_WhtImg() {
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   setActive(White_img, true);
   playSound(Sound::Button);
   startRoutine(kWhiteFlashDelay, [this] { engine().loadScene(kWhiteFlashScene); });

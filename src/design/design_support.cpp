@@ -1,7 +1,6 @@
 #include "design/design_support.h"
 
 #include "level/Hand_working.h"
-#include "shell/game_state.h"
 
 namespace design {
 
@@ -22,10 +21,6 @@ int firstCurrentFinger() {
     if (isCurrentFinger(n)) return n;
   }
   return 0;
-}
-
-bool paused() {
-  return game_state::Gameplay_Pause;
 }
 
 void EntrySwitch::set(const std::vector<eng::GameObject*>& list, std::string_view listName,

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the design components: the finger statics of the hand navigation by
-// finger number, the pause flag, sounds, and safe access to the display lists.
+// finger number and safe access to the display lists.
 
 #include <set>
 #include <string>
@@ -54,9 +54,6 @@ struct FingerLists {
   std::vector<eng::GameObject*>& patterns;  // pattern k
   std::vector<eng::GameObject*>& jewels;    // jewel k
 };
-
-// The pause flag of the popups.
-bool paused();
 
 // Shows or hides display-list entries by a recorded number. A number outside the list or an
 // unset entry touches nothing and logs one warning naming the list and the number; the same

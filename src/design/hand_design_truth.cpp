@@ -2,10 +2,11 @@
 
 #include "design/design_support.h"
 #include "design/finger_work.h"
+#include "shell/game_state.h"
 
 void HandDesignTruth::onStart() {
   // The record shows nothing while paused; neither does this.
-  if (design::paused()) return;
+  if (game_state::Gameplay_Pause) return;
   for (int n = design::kFirstFinger; n <= design::kLastFinger; ++n) {
     if (!design::wasVisited(n)) continue;
     const design::FingerWork& work = design::fingerWork(n);
