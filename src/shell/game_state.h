@@ -1,7 +1,7 @@
 #pragma once
 // The state the game systems share across scenes without knowing each other: the pause flag of
-// the popups and the new-hand reset. The shell's menus write them; the level, design and capture
-// components read them here instead of reaching up into the components that own the cases.
+// the popups and the new-hand reset. The level, design and capture components reach them here,
+// not through the menu components that set the flag or start a new hand.
 
 namespace game_state {
 
