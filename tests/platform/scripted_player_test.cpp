@@ -49,13 +49,15 @@ struct PlayerScene : testing::Test {
       e.createObject("EventSystem").addComponent<eng::EventSystem>();
       auto& canvas = e.createObject("Canvas");
       canvas.addComponent<eng::UICanvas>();
-      // Two buttons of one name: the newer one is hidden, so a tap reaches the older.
+      // Two buttons of one name, the newer one hidden, and a newer picture of that name that
+      // takes no touches: a tap reaches the older button.
       for (bool shown : {true, false}) {
         auto& b = e.createObject("Play", &canvas);
         b.addComponent<eng::UIImage>().size = {100, 60};
         b.addComponent<eng::UIButton>().addOnClick([this] { ++clicks; });
         b.setActive(shown);
       }
+      e.createObject("Play").addComponent<eng::SpriteRenderer>();
     });
     engine.startScene(0);
     player.frames(1);
@@ -101,7 +103,7 @@ TEST(ScriptedPlayerTime, WaitsEndWhenTheirConditionHoldsOrAfterTheirTimeout) {
 
 TEST_F(PlayerScene, TapsTheShownObjectOfANameAndReportsWhatItCannotReach) {
   EXPECT_TRUE(player.shown("Play"));
-  EXPECT_FALSE(player.object("Play")->activeSelf()) << "object() is the newest, shown or not";
+  EXPECT_EQ(player.object("Play")->getComponent<eng::UIElement>(), nullptr) << "the newest";
   EXPECT_TRUE(player.tap("Play"));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(misses.empty());

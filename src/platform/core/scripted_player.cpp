@@ -38,6 +38,16 @@ GameObject* ScriptedPlayer::shownObject(const std::string& name) const {
   return found;
 }
 
+GameObject* ScriptedPlayer::touchTarget(const std::string& name) const {
+  GameObject* touchable = nullptr;
+  for (GameObject* o : engine_.objects()) {
+    if (o->name() != name || !o->activeInHierarchy()) continue;
+    if (o->getComponent<UIElement>() != nullptr || o->getComponent<Collider2D>() != nullptr)
+      touchable = o;
+  }
+  return touchable != nullptr ? touchable : shownObject(name);
+}
+
 bool ScriptedPlayer::screenPointOf(const GameObject& object, Vec2& out) const {
   if (!input_.screenPointOf(object, out)) return false;
   return out.x >= 0 && out.y >= 0 && out.x <= static_cast<float>(engine_.screenWidth()) &&
@@ -86,7 +96,7 @@ bool ScriptedPlayer::waitForShown(const std::string& name, float timeoutSeconds)
 }
 
 bool ScriptedPlayer::tap(const std::string& name) {
-  const GameObject* o = shownObject(name);
+  const GameObject* o = touchTarget(name);
   return o != nullptr ? tap(*o) : miss("no shown object " + name);
 }
 
@@ -97,7 +107,7 @@ bool ScriptedPlayer::tap(const GameObject& object) {
 }
 
 bool ScriptedPlayer::press(const std::string& name) {
-  const GameObject* o = shownObject(name);
+  const GameObject* o = touchTarget(name);
   return o != nullptr ? press(*o) : miss("no shown object " + name);
 }
 

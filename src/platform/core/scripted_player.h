@@ -58,10 +58,11 @@ class ScriptedPlayer {
   bool waitForShown(const std::string& name, float timeoutSeconds);
 
   // ---- the finger (finger 0) and the keys
-  // Down and up on the newest shown object of that name, a frame each.
+  // Down and up on the object of that name a finger would touch, a frame each: the newest shown
+  // one that takes touches (a UI element or a 2D collider), else the newest shown one.
   bool tap(const std::string& name);
   bool tap(const GameObject& object);
-  // Puts the finger down on the object and holds it there (one frame).
+  // Puts the finger down on the object (chosen as for a tap) and holds it there (one frame).
   bool press(const std::string& name);
   bool press(const GameObject& object);
   // Moves the held finger to a world point in one jump (one frame).
@@ -80,6 +81,7 @@ class ScriptedPlayer {
   void pressKey(Key key);
 
  private:
+  GameObject* touchTarget(const std::string& name) const;
   bool miss(const std::string& why) const;
   void step(float dt);
 
