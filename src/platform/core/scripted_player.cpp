@@ -144,6 +144,10 @@ void ScriptedPlayer::dragTo(Vec3 world, float step, const std::function<bool()>&
   }
 }
 
+void ScriptedPlayer::glide(Vec3 from, Vec3 to, int frames) {
+  for (int i = 1; i <= frames; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / frames));
+}
+
 bool ScriptedPlayer::dragTo(const GameObject& object, float step) {
   if (!object.activeInHierarchy()) return miss(object.name() + " is not shown");
   dragTo(touchCentre(object), step);

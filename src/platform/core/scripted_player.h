@@ -70,6 +70,8 @@ class ScriptedPlayer {
   // Slides the held finger in a straight line to a world point, at most `step` world units a
   // frame; `stop` (checked before every frame) ends the slide early.
   void dragTo(Vec3 world, float step = kDragStep, const std::function<bool()>& stop = nullptr);
+  // Slides the held finger from one world point to another in `frames` equal steps, one a frame.
+  void glide(Vec3 from, Vec3 to, int frames);
   // Slides it to the middle of what a touch meets on the object (its collider, else its position).
   bool dragTo(const GameObject& object, float step = kDragStep);
   bool dragToObject(const std::string& name, float step = kDragStep);
