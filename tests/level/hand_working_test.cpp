@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "level/Hand_working.h"
-#include "level/sound_bank.h"
 #include "shell/UiControl.h"
 #include "support/scene_numbers.h"
+#include "support/sound_bank.h"
 #include "support/test_player.h"
 
 namespace {

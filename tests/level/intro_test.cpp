@@ -6,8 +6,8 @@
 #include "level/Animation_script.h"
 #include "level/NailAnimation_script1.h"
 #include "level/Nails_OnOff.h"
-#include "level/finger_scene.h"
 #include "shell/UiControl.h"
+#include "support/finger_stage_fixture.h"
 #include "support/test_player.h"
 
 namespace {
@@ -15,26 +15,26 @@ namespace {
 using FingerIntro = FingerSceneTest;
 
 TEST_F(FingerIntro, ClipperBecomesTouchableExactly302SecondsAfterTheSceneStarts) {
-  frames(1);  // the intro starts on the first frame
-  const double started = engine.timeExact();
-  seconds(0.2f);
+  player().frames(1);  // the intro starts on the first frame
+  const double started = engine().timeExact();
+  player().seconds(0.2f);
   EXPECT_EQ(SoundBank::plays(2), 1);
-  while (engine.timeExact() + kFrame < started + 3.02 - 1e-6) frames(1);
+  while (engine().timeExact() + kFrame < started + 3.02 - 1e-6) player().frames(1);
   EXPECT_FALSE(colliderOn(&clipper->gameObject()));
   EXPECT_FALSE(stages->Particle1->gameObject().activeSelf());
-  frames(1);
-  EXPECT_NEAR(engine.timeExact() - started, 3.02, kFrame);
+  player().frames(1);
+  EXPECT_NEAR(engine().timeExact() - started, 3.02, kFrame);
   EXPECT_TRUE(colliderOn(&clipper->gameObject()));
   EXPECT_TRUE(stages->Particle1->gameObject().activeSelf());
 }
 
 TEST_F(FingerIntro, StoppedGameTimeHoldsTheIntro) {
-  frames(1);
-  engine.setTimeScale(0);
-  frames(400);
+  player().frames(1);
+  engine().setTimeScale(0);
+  player().frames(400);
   EXPECT_FALSE(colliderOn(&clipper->gameObject()));
-  engine.setTimeScale(1);
-  seconds(3.02f);
+  engine().setTimeScale(1);
+  player().seconds(3.02f);
   EXPECT_TRUE(colliderOn(&clipper->gameObject()));
 }
 

@@ -55,7 +55,11 @@ void FingerGame::clipEveryPiece() {
   player_->lift();
 }
 
-void FingerGame::sweepOnce() {
+void FingerGame::sweepUntil(const std::function<bool()>& done) {
+  for (int pass = 0; pass < 6 && !done(); ++pass) sweepOnce(done);
+}
+
+void FingerGame::sweepOnce(const std::function<bool()>& stop) {
   using content::finger::kNailCentre;
   using content::finger::kPlateSize;
   const float halfW = kPlateSize.x / 2 - 0.1f, halfH = kPlateSize.y / 2 - 0.1f;
@@ -63,8 +67,8 @@ void FingerGame::sweepOnce() {
   for (int r = 0; r < rows; ++r) {
     const float y = kNailCentre.y - halfH + 2 * halfH * static_cast<float>(r) / (rows - 1);
     const float x = r % 2 == 0 ? halfW : -halfW;
-    player_->dragTo(eng::Vec3{kNailCentre.x - x, y, 0});
-    player_->dragTo(eng::Vec3{kNailCentre.x + x, y, 0});
+    player_->dragTo(eng::Vec3{kNailCentre.x - x, y, 0}, eng::ScriptedPlayer::kDragStep, stop);
+    player_->dragTo(eng::Vec3{kNailCentre.x + x, y, 0}, eng::ScriptedPlayer::kDragStep, stop);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,12 +52,15 @@ class FingerGame : public ::testing::Test {
   // (or the sweep gives up); lifts at the end.
   template <class Done>
   void paintNail(const std::string& brush, Done done);
+  // Sweeps the held brush across the nail in rows until `done` holds (checked every frame) or
+  // the sweep gives up; the finger stays down.
+  void sweepUntil(const std::function<bool()>& done);
   void placeStickers();
   // The three stages in order, up to the camera and leave buttons.
   void playTheStages();
 
  private:
-  void sweepOnce();
+  void sweepOnce(const std::function<bool()>& stop = nullptr);
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<eng::ScriptedPlayer> player_;
 };
