@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/input_script.h"
