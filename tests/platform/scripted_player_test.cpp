@@ -133,6 +133,10 @@ TEST_F(PlayerScene, PressDragAndLiftMoveOneFingerInStepsOfAtMostTheDragStep) {
   EXPECT_EQ(pad->trail.size(), 8u) << "the stop ends the slide early";
   player.moveTo({-1, -1, 0});
   EXPECT_NEAR(pad->trail.back().x, -1, 1e-3f);
+  player.glide({-1, -1, 0}, {1, -1, 0}, 4);  // four equal steps, the first away from the start
+  ASSERT_EQ(pad->trail.size(), 13u);
+  EXPECT_NEAR(pad->trail[9].x, -0.5f, 1e-3f);
+  player.moveTo({-1, -1, 0});
   player.lift();
   EXPECT_EQ(pad->ups, 1);
   EXPECT_NEAR(
