@@ -26,9 +26,9 @@
 #include "design/Random_reference.h"
 #include "level/Hand_working.h"
 #include "platform/backend/null/null_backend.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
-#include "scenes/autoplay_player.h"
 #include "scenes/finger_scene.h"
 #include "scenes/scene_builders.h"
 
@@ -108,7 +108,7 @@ class PaintingRun {
     player_.seconds(0.6f);
     if (!player_.press("Paint_brush")) return false;
     fingerDown_ = true;
-    brush_ = player_.find("Paint_brush");
+    brush_ = player_.shownObject("Paint_brush");
     next_ = 0;
     ++entries_;
     return brush_ != nullptr;
@@ -129,7 +129,7 @@ class PaintingRun {
 
  private:
   eng::Engine& engine_;
-  content::AutoplayPlayer player_;
+  eng::ScriptedPlayer player_;
   eng::InputScript input_;
   std::vector<eng::Vec3> path_ = dragPath();
   std::size_t next_ = 0;

@@ -9,9 +9,13 @@ int Random_reference::Name = 0;
 
 namespace {
 
+// The variant the next draw gives; -1 when it is random.
+int chosenVariant = -1;
+
 eng::StaticReset resetStatics([] {
   Random_reference::instance = nullptr;
   Random_reference::Name = 0;
+  chosenVariant = -1;
 });
 
 // What a variant sets up on the clipper and the sticker brush.
@@ -27,6 +31,15 @@ constexpr VariantTools kVariantTools[Random_reference::kVariants] = {
 };
 
 }  // namespace
+
+void Random_reference::chooseNextVariant(int variant) {
+  if (variant < 0 || variant >= kVariants) {
+    eng::Log::warning("no reference variant " + std::to_string(variant) + "; the draw stays random",
+                      "Random_reference");
+    return;
+  }
+  chosenVariant = variant;
+}
 
 void Random_reference::onCreate() {
   instance = this;
@@ -47,9 +60,14 @@ void Random_reference::onFrame() {
 }
 
 void Random_reference::nail_geneate() {
-  do {
-    temp = engine().random().range(0, kVariants);
-  } while (temp == Name);
+  if (chosenVariant >= 0) {
+    temp = chosenVariant;
+    chosenVariant = -1;
+  } else {
+    do {
+      temp = engine().random().range(0, kVariants);
+    } while (temp == Name);
+  }
 
   const auto variant = static_cast<std::size_t>(temp);
   if (variant >= ref_icons.size()) {

@@ -23,6 +23,11 @@ class Random_reference : public eng::Component {
   // The variant drawn last in this run of the program (0 at program start, never reset).
   static int Name;
 
+  // Makes the next draw give `variant` (0 .. kVariants - 1) instead of a random one, even the
+  // variant drawn before it; once, then the draws are random again. Tests choose their variant so.
+  // An unknown variant is refused with a warning and the draw stays random.
+  static void chooseNextVariant(int variant);
+
   eng::GameObject* reference = nullptr;  // the reference picture (SpriteRenderer)
   std::vector<eng::Sprite> ref_icons;    // one picture per variant
   int temp = 0;                          // the variant drawn in this scene

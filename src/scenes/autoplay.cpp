@@ -1,5 +1,6 @@
 #include "scenes/autoplay.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -8,9 +9,9 @@
 
 #include "capture/PhotoAlbum.h"
 #include "capture/ScreenshotController.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
-#include "scenes/autoplay_player.h"
 #include "scenes/finger_scene.h"
 #include "shell/scene_numbers.h"
 
@@ -27,21 +28,21 @@ constexpr int kMaxDraws = 8;
 // A checkpoint: its name and the play that reaches it; the play returns why it failed, or "".
 struct Checkpoint {
   const char* name;
-  std::string (*play)(AutoplayPlayer& p, const AutoplayOptions& o);
+  std::string (*play)(eng::ScriptedPlayer& p, const AutoplayOptions& o);
 };
 
 std::string need(bool ok, const std::string& why) {
   return ok ? std::string() : why;
 }
 
-std::string tapOrWhy(AutoplayPlayer& p, const std::string& name) {
+std::string tapOrWhy(eng::ScriptedPlayer& p, const std::string& name) {
   return need(p.tap(name), name + " is not on screen");
 }
 
 // The front card of the carousel: the one whose collider takes touches.
-std::string frontHand(AutoplayPlayer& p) {
+std::string frontHand(eng::ScriptedPlayer& p) {
   for (const char* card : {"Obj1", "Obj2", "Obj3"}) {
-    const eng::GameObject* o = p.find(card);
+    const eng::GameObject* o = p.shownObject(card);
     const auto* c = o != nullptr ? o->getComponent<eng::Collider2D>() : nullptr;
     if (c != nullptr && c->enabled()) return card;
   }
@@ -49,21 +50,21 @@ std::string frontHand(AutoplayPlayer& p) {
 }
 
 // The variant the reference card shows, from its picture ("reference/reference_<v>").
-int shownVariant(AutoplayPlayer& p) {
-  const eng::GameObject* card = p.find("ReferenceCard");
+int shownVariant(eng::ScriptedPlayer& p) {
+  const eng::GameObject* card = p.shownObject("ReferenceCard");
   const auto* sprite = card != nullptr ? card->getComponent<eng::SpriteRenderer>() : nullptr;
   if (sprite == nullptr || sprite->sprite.name.empty()) return -1;
   return sprite->sprite.name.back() - '0';
 }
 
-bool pieceCut(AutoplayPlayer& p, const std::string& piece) {
-  const eng::GameObject* o = p.find(piece);
+bool pieceCut(eng::ScriptedPlayer& p, const std::string& piece) {
+  const eng::GameObject* o = p.shownObject(piece);
   return o == nullptr || o->transform().position().y < -8;  // fallen out of view
 }
 
 // Sweeps the held brush's working point across the nail in rows until `done` holds.
-void sweepNail(AutoplayPlayer& p, const std::function<bool()>& done) {
-  const eng::GameObject* nail = p.find("Nail");
+void sweepNail(eng::ScriptedPlayer& p, const std::function<bool()>& done) {
+  const eng::GameObject* nail = p.shownObject("Nail");
   if (nail == nullptr) return;
   const eng::Vec3 c = nail->transform().position();
   const float halfW = finger::kPlateSize.x / 2 - 0.1f, halfH = finger::kPlateSize.y / 2 - 0.1f;
@@ -78,12 +79,12 @@ void sweepNail(AutoplayPlayer& p, const std::function<bool()>& done) {
   }
 }
 
-int lastImage(AutoplayPlayer& p) {
+int lastImage(eng::ScriptedPlayer& p) {
   return p.engine().services().settings->getInt(PhotoAlbum::kCounterKey);
 }
 
 // The last photo the scene's capture took, as the save writes it; null when there is none.
-const eng::Image* capturedPhoto(AutoplayPlayer& p) {
+const eng::Image* capturedPhoto(eng::ScriptedPlayer& p) {
   for (eng::GameObject* o : p.engine().objects()) {
     const auto* capture = o->getComponent<ScreenshotController>();
     if (capture != nullptr && capture->photoTexture) return &capture->photoTexture->image();
@@ -112,7 +113,7 @@ constexpr int kNamesLookedAhead = 64;
 
 // Photographs what the scene's camera button frames and saves it: the photo must land in the
 // album as a new picture (a name that was free before the save) that reads back as the capture.
-std::string photoAndSave(AutoplayPlayer& p, const char* cameraButton) {
+std::string photoAndSave(eng::ScriptedPlayer& p, const char* cameraButton) {
   if (!p.waitForShown(cameraButton, 2)) return std::string(cameraButton) + " never showed";
   if (std::string why = tapOrWhy(p, cameraButton); !why.empty()) return why;
   if (!p.waitForShown("SharePanel", 1)) return "the share panel did not open";
@@ -140,13 +141,13 @@ std::string photoAndSave(AutoplayPlayer& p, const char* cameraButton) {
   return {};
 }
 
-std::string launch(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string launch(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   p.engine().startScene(kFirstScreen);
   p.frames(30);
   return need(p.engine().currentScene() == kFirstScreen, "the first screen did not start");
 }
 
-std::string mainMenu(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string mainMenu(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (!p.waitForScene(kMainMenu, 8)) return "the main menu never opened";
   p.frames(2);
   if (p.shown("ConsentPanel") && !p.tap("Accept")) return "Accept is not on screen";
@@ -155,20 +156,20 @@ std::string mainMenu(AutoplayPlayer& p, const AutoplayOptions&) {
   return need(!p.shown("ConsentPanel") && !p.shown("PrivacyPopup"), "a first-launch panel stayed");
 }
 
-std::string play(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string play(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (std::string why = tapOrWhy(p, "PlayButton"); !why.empty()) return why;
   if (!p.waitForScene(kLoading, 3)) return "Play did not open the loading screen";
   p.seconds(1);
   return {};
 }
 
-std::string handSelection(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string handSelection(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (!p.waitForScene(kHandSelection, 6)) return "the loading screen did not open the hands";
   p.seconds(0.5f);
   return {};
 }
 
-std::string handOverview(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string handOverview(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   const std::string card = frontHand(p);
   if (card.empty()) return "no hand in front";
   if (std::string why = tapOrWhy(p, card); !why.empty()) return why;
@@ -178,7 +179,7 @@ std::string handOverview(AutoplayPlayer& p, const AutoplayOptions&) {
   return {};
 }
 
-std::string fingerScene(AutoplayPlayer& p, const AutoplayOptions& o) {
+std::string fingerScene(eng::ScriptedPlayer& p, const AutoplayOptions& o) {
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     if (std::string why = tapOrWhy(p, kFinger); !why.empty()) return why;
     if (!p.waitForScene(kFingerScene, 2)) return "the finger tap did not open the finger scene";
@@ -204,11 +205,11 @@ std::string fingerScene(AutoplayPlayer& p, const AutoplayOptions& o) {
          " visits";
 }
 
-std::string intro(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string intro(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   return need(p.waitForShown("ClipperHint", 5), "the clipper's hint never showed");
 }
 
-std::string clipped(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string clipped(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (std::string why = tapOrWhy(p, "Nail_icon"); !why.empty()) return why;
   p.seconds(0.6f);
   const bool cut = p.shown("Cut");
@@ -224,13 +225,13 @@ std::string clipped(AutoplayPlayer& p, const AutoplayOptions&) {
   return need(p.waitForShown("PolishHint", 3), "the polish brush's turn never came");
 }
 
-std::string polished(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string polished(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (std::string why = tapOrWhy(p, "Paint_brush_icon"); !why.empty()) return why;
   p.seconds(0.6f);
   if (!p.press("Paint_brush")) return "the polish brush is not on screen";
   // A finished polish sends the brush out to the right.
   const auto slidOut = [&p] {
-    const eng::GameObject* brush = p.find("Paint_brush");
+    const eng::GameObject* brush = p.shownObject("Paint_brush");
     return brush == nullptr || brush->transform().position().x > 6;
   };
   sweepNail(p, slidOut);
@@ -239,7 +240,7 @@ std::string polished(AutoplayPlayer& p, const AutoplayOptions&) {
   return need(p.waitForShown("GlitterHint", 3), "the glitter brush's turn never came");
 }
 
-std::string stickers(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string stickers(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (std::string why = tapOrWhy(p, "Glitter_icon"); !why.empty()) return why;
   p.seconds(0.6f);
   if (!p.press("Glitter_brush")) return "the glitter brush is not on screen";
@@ -255,7 +256,7 @@ std::string polishName(int colour) {
   return "polish_" + itemFile(colour, kPolishColours.at(static_cast<std::size_t>(colour)));
 }
 
-std::string colourPainted(AutoplayPlayer& p, const AutoplayOptions& o) {
+std::string colourPainted(eng::ScriptedPlayer& p, const AutoplayOptions& o) {
   const std::string colour = polishName(o.colour);
   if (std::string why = tapOrWhy(p, "PolishTab"); !why.empty()) return why;
   p.frames(5);
@@ -270,7 +271,7 @@ std::string colourPainted(AutoplayPlayer& p, const AutoplayOptions& o) {
   return need(done() && p.shown(colour), colour + " did not complete");
 }
 
-std::string pattern(AutoplayPlayer& p, const AutoplayOptions& o) {
+std::string pattern(eng::ScriptedPlayer& p, const AutoplayOptions& o) {
   const std::string file = itemFile(o.pattern, kPatterns.at(static_cast<std::size_t>(o.pattern)));
   if (std::string why = tapOrWhy(p, "PatternTab"); !why.empty()) return why;
   p.frames(5);
@@ -279,7 +280,7 @@ std::string pattern(AutoplayPlayer& p, const AutoplayOptions& o) {
   return need(p.shown("pattern_" + file), "the pattern is not on the nail");
 }
 
-std::string jewel(AutoplayPlayer& p, const AutoplayOptions& o) {
+std::string jewel(eng::ScriptedPlayer& p, const AutoplayOptions& o) {
   const std::string file = itemFile(o.jewel, kJewels.at(static_cast<std::size_t>(o.jewel)));
   if (std::string why = tapOrWhy(p, "JewelTab"); !why.empty()) return why;
   p.frames(5);
@@ -288,11 +289,11 @@ std::string jewel(AutoplayPlayer& p, const AutoplayOptions& o) {
   return need(p.shown("jewel_" + file), "the jewel is not on the nail");
 }
 
-std::string nailPhoto(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string nailPhoto(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   return photoAndSave(p, "Camera_btn");
 }
 
-std::string leave(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string leave(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   if (std::string why = tapOrWhy(p, "Scene_out"); !why.empty()) return why;
   if (!p.waitForScene(kLoading, 2)) return "leave did not open the loading screen";
   if (!p.waitForScene(kHandSelection, 6)) return "the loading screen did not open the hands";
@@ -300,13 +301,13 @@ std::string leave(AutoplayPlayer& p, const AutoplayOptions&) {
   return {};
 }
 
-std::string designShown(AutoplayPlayer& p, const AutoplayOptions& o) {
+std::string designShown(eng::ScriptedPlayer& p, const AutoplayOptions& o) {
   if (std::string why = handOverview(p, o); !why.empty()) return why;
   const std::string design = std::string(kFinger) + "_" + polishName(o.colour);
   return need(p.waitForShown(design, 1), "the finger does not show its colour (" + design + ")");
 }
 
-std::string handPhoto(AutoplayPlayer& p, const AutoplayOptions&) {
+std::string handPhoto(eng::ScriptedPlayer& p, const AutoplayOptions&) {
   return photoAndSave(p, "camera_btn");
 }
 
@@ -339,6 +340,13 @@ std::string fileNameOf(int hand, int index, const char* checkpoint) {
   return name.str();
 }
 
+// Saves what the screen shows as `file`; false when it could not be written.
+bool screenshot(eng::Engine& engine, const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  return eng::writePngFile(engine.captureScreen(), file);
+}
+
 int problemCount() {
   return eng::Log::count(eng::LogLevel::Warning) + eng::Log::count(eng::LogLevel::Error);
 }
@@ -360,7 +368,7 @@ std::string problemSince(int mark) {
 }
 
 // Plays the road once; `hand` is its number when several are played, else 0.
-int playHand(AutoplayPlayer& player, const AutoplayOptions& o, int hand, std::ostream& out) {
+int playHand(eng::ScriptedPlayer& player, const AutoplayOptions& o, int hand, std::ostream& out) {
   eng::Engine& engine = player.engine();
   const int total = static_cast<int>(std::size(kRoad));
   const std::string prefix = hand > 0 ? "hand " + std::to_string(hand) + ": " : "";
@@ -377,7 +385,7 @@ int playHand(AutoplayPlayer& player, const AutoplayOptions& o, int hand, std::os
     out << ": reached (scene " << engine.currentScene() << ", frame " << engine.frameCount() << ")"
         << std::endl;
     if (!o.screenshotDir.empty() &&
-        !player.screenshot(o.screenshotDir / fileNameOf(hand, i + 1, c.name)))
+        !screenshot(engine, o.screenshotDir / fileNameOf(hand, i + 1, c.name)))
       out << "autoplay:   screenshot not written\n";
   }
   return 0;
@@ -388,7 +396,7 @@ int playHand(AutoplayPlayer& player, const AutoplayOptions& o, int hand, std::os
 int runAutoplay(eng::Engine& engine, const AutoplayOptions& options) {
   std::ostream& out = options.report != nullptr ? *options.report : std::cout;
   engine.random().seed(options.seed);
-  AutoplayPlayer player(engine);
+  eng::ScriptedPlayer player(engine);
   const int hands = std::max(1, options.hands);
   for (int hand = 1; hand <= hands; ++hand) {
     AutoplayOptions o = options;

@@ -21,7 +21,7 @@ TEST(CanvasDeterminism, AScriptedStrokeLeavesAKnownBuffer) {
   s.canvas->SetDrawModeShapes();  // no brush images: warned, paints nothing
   s.canvas->SetDrawModeBrush();
   s.input.drag(s.screenAt(90.5f, 10.5f), s.screenAt(40.5f, 80.5f), 7);
-  s.step(2);
+  s.player.frames(2);
   int revealed = 0, hidden40 = 0;
   for (std::size_t i = 3; i < s.canvas->pixels().size(); i += 4) {
     revealed += s.canvas->pixels()[i] == 255;

@@ -289,7 +289,7 @@ TEST(CanvasRelease, DestroyingTheObjectReleasesTexturesAndBuffers) {
   std::weak_ptr<eng::Texture> texture = s.canvas->drawingTexture;
   s.nail->getComponent<eng::MeshRenderer>()->material->setTexture("_MainTex", nullptr);
   s.engine.destroy(*s.nail);
-  s.step();
+  s.player.frames(1);
   EXPECT_TRUE(texture.expired());
 }
 

@@ -160,14 +160,14 @@ TEST(MouseStroke, PaintsWhatTheLongWayPaintsForTheSamePositions) {
     slow.brushSizeDiv4 = s.canvas->brushSizeDiv4;
     const eng::Vec2 path[] = {{30.5f, 40.5f}, {36.2f, 44.7f}, {47.9f, 52.1f}, {61.3f, 49.8f}};
     s.input.mouseDown(s.screenAt(path[0].x, path[0].y));
-    s.step();
+    s.player.frames(1);
     eng::Vec2 old = s.canvas->pixelUV;
     slow.DrawCircle(static_cast<int>(old.x), static_cast<int>(old.y));
     slow.DrawLine(static_cast<int>(old.x), static_cast<int>(old.y), static_cast<int>(old.x),
                   static_cast<int>(old.y));
     for (int k = 1; k < 4; ++k) {
       s.input.mouseMove(s.screenAt(path[k].x, path[k].y));
-      s.step();
+      s.player.frames(1);
       const eng::Vec2 now = s.canvas->pixelUV;
       EXPECT_NEAR(now.x, path[k].x, 0.01f);
       slow.DrawCircle(static_cast<int>(now.x), static_cast<int>(now.y));
@@ -185,16 +185,16 @@ TEST(MouseStroke, LeavingTheCanvasRestartsTheStrokeAtTheReEntryPoint) {
   CanvasScene s(revealing());
   s.canvas->SetBrushSize(2);
   s.input.mouseDown(s.screenAt(10.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   s.input.mouseMove(s.screenAt(20.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   s.input.mouseMove({350, 200});  // off the nail
-  s.step();
+  s.player.frames(1);
   EXPECT_TRUE(s.canvas->wentOutside);
   s.input.mouseMove(s.screenAt(50.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   s.input.mouseUp(s.screenAt(50.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   EXPECT_FALSE(s.canvas->wentOutside);
   EXPECT_NE(s.alphaAt(15, 30), 0);  // joined while on the canvas
   EXPECT_EQ(s.alphaAt(35, 30), 0);  // not across the gap
@@ -215,16 +215,16 @@ TEST(TouchStroke, AFingerThatSlidesOffAndBackIsJoinedAcrossTheGap) {
   CanvasScene s(revealing([](TavrinMasking& m) { m.enableTouch = true; }));
   s.canvas->SetBrushSize(2);
   s.input.touchDown(0, s.screenAt(10.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   s.input.touchMove(0, s.screenAt(20.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   s.input.touchMove(0, {350, 200});
-  s.step();
+  s.player.frames(1);
   EXPECT_FALSE(s.canvas->wentOutside);
   s.input.touchMove(0, s.screenAt(50.5f, 30.5f));
-  s.step();
+  s.player.frames(1);
   s.input.touchUp(0, s.screenAt(50.5f, 30.5f));
-  s.step(2);
+  s.player.frames(2);
   EXPECT_NE(s.alphaAt(35, 30), 0);
   EXPECT_FALSE(s.canvas->wasTouching);
 }
@@ -233,16 +233,16 @@ TEST(TouchStroke, FingerIdsWithoutASlotAreIgnoredWithOneWarning) {
   CanvasScene s(revealing([](TavrinMasking& m) { m.enableTouch = true; }));
   s.canvas->SetBrushSize(2);
   s.input.touchDown(25, s.screenAt(10.5f, 10.5f));
-  s.step();
+  s.player.frames(1);
   s.input.touchMove(25, s.screenAt(12.5f, 10.5f));
-  s.step();
+  s.player.frames(1);
   EXPECT_TRUE(opaquePixels(s).empty());
   EXPECT_EQ(Log::countPrefix("Touch with finger id 25 has no stroke slot"), 1);
   EXPECT_EQ(Log::count(eng::LogLevel::Warning), 2);  // with the connected-strokes warning
   s.input.touchUp(25, s.screenAt(12.5f, 10.5f));
-  s.step();
+  s.player.frames(1);
   s.input.touchDown(19, s.screenAt(40.5f, 40.5f));
-  s.step();
+  s.player.frames(1);
   EXPECT_NE(s.alphaAt(40, 40), 0);
 }
 
@@ -255,14 +255,14 @@ TEST(PointerInput, UIBlocksPaintingForTheWholeFrame) {
     const eng::Vec2 onButton = s.screenAt(10.5f, 30.5f);
     if (touch) {
       s.input.touchDown(0, onButton);
-      s.step();
+      s.player.frames(1);
       s.input.touchUp(0, onButton);
     } else {
       s.input.mouseDown(onButton);
-      s.step();
+      s.player.frames(1);
       s.input.mouseUp(onButton);
     }
-    s.step();
+    s.player.frames(1);
     EXPECT_TRUE(opaquePixels(s).empty()) << touch;
     // A press on the nail paints; while a UI element is selected, nothing does.
     const eng::Vec2 onNail = s.screenAt(50.5f, 30.5f);
@@ -271,7 +271,7 @@ TEST(PointerInput, UIBlocksPaintingForTheWholeFrame) {
     } else {
       s.input.mouseDown(onNail);
     }
-    s.step();
+    s.player.frames(1);
     EXPECT_NE(s.alphaAt(50, 30), 0);
     s.engine.ui().eventSystem()->setSelected(&button->gameObject());
     const eng::Vec2 further = s.screenAt(60.5f, 50.5f);
@@ -280,7 +280,7 @@ TEST(PointerInput, UIBlocksPaintingForTheWholeFrame) {
     } else {
       s.input.mouseMove(further);
     }
-    s.step();
+    s.player.frames(1);
     EXPECT_EQ(s.alphaAt(60, 50), 0) << touch;
   }
 }
@@ -303,7 +303,7 @@ TEST(PointerInput, ModesWithoutPixelsOnlyMarkTheTextureForUpload) {
     }));
     const std::vector<std::uint8_t> before = s.canvas->pixels();
     s.input.mouseDown(s.screenAt(20.5f, 20.5f));
-    s.step();
+    s.player.frames(1);
     EXPECT_TRUE(s.canvas->textureNeedsUpdate);
     EXPECT_EQ(s.canvas->pixels(), before);
   }
@@ -320,7 +320,7 @@ TEST(PointerInput, ThrottledUploadsComeAtMostEveryUpdateSpeed) {
   std::vector<std::uint8_t> shown = s.canvas->drawingTexture->image().rgba;
   for (int frame = 0; frame < 60; ++frame) {  // one second of painting, a new pixel each frame
     s.input.mouseMove(s.screenAt(2.5f + static_cast<float>(frame), 30.5f));
-    s.step();
+    s.player.frames(1);
     const std::vector<std::uint8_t>& now = s.canvas->drawingTexture->image().rgba;
     if (now != shown) {
       uploadTimes.push_back(s.engine.time());
@@ -341,7 +341,7 @@ TEST(PointerInput, RealTimeUploadsEveryPaintingFrame) {
   s.input.mouseDown(s.screenAt(20.5f, 20.5f));
   for (int frame = 0; frame < 5; ++frame) {
     s.input.mouseMove(s.screenAt(20.5f + 4.0f * static_cast<float>(frame), 20.5f));
-    s.step();
+    s.player.frames(1);
     EXPECT_EQ(s.canvas->drawingTexture->image().rgba, s.canvas->pixels());
   }
 }
@@ -358,9 +358,9 @@ TEST(PointerInput, TheStopFlagHaltsInputAndUploads) {
 TEST(PointerInput, TheLockAreaEndsTheFrameOnAPressOffTheCanvas) {
   CanvasScene s(revealing([](TavrinMasking& m) { m.useLockArea = true; }));
   s.input.mouseDown({350, 200});
-  s.step();
+  s.player.frames(1);
   s.input.mouseMove(s.screenAt(20.5f, 20.5f));
-  s.step();
+  s.player.frames(1);
   EXPECT_NE(s.alphaAt(20, 20), 0);  // the round brush ignores the lock mask
 }
 
@@ -370,7 +370,7 @@ TEST(PointerInput, FollowingAnObjectAimsAtItInsteadOfThePointer) {
   brush.transform().setPosition({0.5f, -0.5f, 0});  // canvas pixel (48, 16)
   s.canvas->objectToFollow = &brush.transform();
   s.input.mouseDown({5, 5});
-  s.step();
+  s.player.frames(1);
   EXPECT_NE(s.alphaAt(48, 16), 0);
 }
 
@@ -398,12 +398,12 @@ TEST(LineMode, TouchLinesEndOnTheGridWhenSnapping) {
   s.canvas->SetBrushSize(1);
   ASSERT_EQ(s.canvas->gridSize, 8);
   s.input.touchDown(0, s.screenAt(5.5f, 5.5f));
-  s.step();
+  s.player.frames(1);
   s.input.touchMove(0, s.screenAt(21.7f, 13.2f));
-  s.step();
+  s.player.frames(1);
   EXPECT_TRUE(opaquePixels(s).empty());  // only a preview while held
   s.input.touchUp(0, s.screenAt(21.7f, 13.2f));
-  s.step(2);
+  s.player.frames(2);
   literal::Canvas expected;
   expected.brushSizeDiv4 = 0;
   std::vector<Pixel> stamps;
@@ -447,9 +447,9 @@ TEST(LineMode, ThePreviewFollowsThePointerAndIsParkedAfterTheLine) {
   EXPECT_FLOAT_EQ(line.startWidth, 48);
   EXPECT_FLOAT_EQ(s.canvas->previewLineCircleEnd->transform().localScale().x, 24 * 0.8f);
   s.input.mouseDown(s.screenAt(16.5f, 48.5f));
-  s.step();
+  s.player.frames(1);
   s.input.mouseMove(s.screenAt(48.5f, 16.5f));
-  s.step();
+  s.player.frames(1);
   // Pixel (16, 48) of 64 on a 2 x 2 quad is world (-0.5, 0.5).
   EXPECT_NEAR(line.positions[0].x, -0.5f, 1e-5f);
   EXPECT_NEAR(line.positions[0].y, 0.5f, 1e-5f);
@@ -457,7 +457,7 @@ TEST(LineMode, ThePreviewFollowsThePointerAndIsParkedAfterTheLine) {
   EXPECT_NEAR(s.canvas->previewLineCircleEnd->transform().position().y, -0.5f, 1e-5f);
   EXPECT_TRUE(s.canvas->haveStartedLine);
   s.input.mouseUp(s.screenAt(48.5f, 16.5f));
-  s.step();
+  s.player.frames(1);
   EXPECT_FALSE(s.canvas->haveStartedLine);
   EXPECT_EQ(line.positions[1], (eng::Vec3{99999, 99999, 99999}));
   EXPECT_EQ(s.canvas->previewLineCircleStart->transform().position(),

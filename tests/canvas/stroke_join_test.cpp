@@ -43,10 +43,10 @@ std::uint64_t paint(Joining joining, const std::vector<Path>& strokes) {
         s.input.mouseMove(last);
       }
       first = false;
-      s.step();
+      s.player.frames(1);
     }
     s.input.mouseUp(last);
-    s.step(2);
+    s.player.frames(2);
   }
   return s.pixelHash();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // "My photos" in a scene of its own on the null backend: a camera, a canvas with the album's
 // open button, the popup canvas with the album popup, and the gallery a real folder in a
-// temporary directory, filled by the test. Touches go through the real input path at the screen
-// positions of the named objects. The gallery's pictures are read on its worker thread; `frame`
-// waits for the reads asked for so far (not on the clock) before stepping.
+// temporary directory, filled by the test. The scripted player touches the named objects through
+// the real input path. The gallery's pictures are read on its worker thread; before every frame
+// the player steps, the reads asked for so far are waited for (not on the clock).
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,24 @@
 
 #include "capture/AlbumController.h"
 #include "platform/backend/null/null_backend.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/service_test_support.h"
 #include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
 #include "scenes/scene_kit.h"
+#include "support/test_player.h"
 
 namespace capture_test {
 
 class AlbumScene : public testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
   eng::testing::TempDir dir;
   std::filesystem::path root = dir / "Pictures";
   std::filesystem::path album = root / "Saffrine";
   std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::InputScript> input;
+  std::unique_ptr<eng::ScriptedPlayer> player;
   eng::FileGallery* gallery = nullptr;
   AlbumController* controller = nullptr;
   bool changeTimesKept = true;  // false where setAge has no effect (the order is then unknown)
@@ -60,14 +60,16 @@ class AlbumScene : public testing::Test {
   }
 
   void launch() {
-    input.reset();
+    player.reset();
     engine.reset();
     eng::ServiceSet services = eng::makeHeadlessServices();
     auto files = std::make_unique<eng::FileGallery>(root);
     gallery = files.get();
     services.gallery = std::move(files);
     engine = std::make_unique<eng::Engine>(nullptr, std::move(services));
-    input = std::make_unique<eng::InputScript>(*engine);
+    player = std::make_unique<eng::ScriptedPlayer>(*engine);
+    test_support::failTestsOnMisses(*player);
+    player->beforeEachFrame([this] { gallery->finishLoads(); });
     engine->registerScene(2, [this](eng::Engine& e) {
       content::SceneKit kit(e);
       kit.camera(5);
@@ -76,36 +78,12 @@ class AlbumScene : public testing::Test {
       controller = content::addAlbum(kit, popups, canvas, {1, 1}, {-80, -120}).controller;
     });
     engine->startScene(2);
-    frames(1);
+    player->frames(1);
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      gallery->finishLoads();
-      engine->step(kFrame);
-    }
-  }
-  eng::GameObject* object(const std::string& name) const {
-    eng::GameObject* found = nullptr;
-    for (eng::GameObject* o : engine->objects())
-      if (o->name() == name) found = o;
-    return found;
-  }
-  bool shown(const std::string& name) const {
-    const eng::GameObject* o = object(name);
-    return o != nullptr && o->activeInHierarchy();
-  }
-  void tap(const std::string& name) {
-    eng::GameObject* o = object(name);
-    ASSERT_NE(o, nullptr) << name;
-    eng::Vec2 point;
-    ASSERT_TRUE(input->screenPointOf(*o, point)) << name << " is not on screen";
-    input->tap(point);
-    frames(2);
-  }
   void openAlbum() {
-    tap("AlbumButton");
-    frames(2);  // the thumbnails arrive
+    player->tap("AlbumButton");
+    player->frames(4);  // the thumbnails arrive
   }
   std::vector<std::string> shownFiles() const {
     std::vector<std::string> names;
@@ -113,7 +91,7 @@ class AlbumScene : public testing::Test {
     return names;
   }
   const eng::Sprite& cellSprite(int cell) const {
-    return object("AlbumCell" + std::to_string(cell))->getComponent<eng::UIImage>()->sprite;
+    return player->object("AlbumCell" + std::to_string(cell))->getComponent<eng::UIImage>()->sprite;
   }
 };
 

@@ -17,23 +17,23 @@ using eng::testing::listFolder;
 TEST_F(AlbumScene, AnEmptyAlbumSaysSoAndClosesBackToPlay) {
   std::filesystem::remove_all(album);  // not even the folder yet
   launch();
-  EXPECT_FALSE(shown("AlbumPopup"));
+  EXPECT_FALSE(player->shown("AlbumPopup"));
   openAlbum();
-  ASSERT_TRUE(shown("AlbumPopup"));
-  EXPECT_TRUE(shown("AlbumEmpty"));
-  EXPECT_FALSE(shown("AlbumCell0"));
-  EXPECT_FALSE(shown("AlbumNext"));
+  ASSERT_TRUE(player->shown("AlbumPopup"));
+  EXPECT_TRUE(player->shown("AlbumEmpty"));
+  EXPECT_FALSE(player->shown("AlbumCell0"));
+  EXPECT_FALSE(player->shown("AlbumNext"));
   EXPECT_TRUE(UiControl::Gameplay_Pause);
   EXPECT_EQ(engine->timeScale(), 0);
   // A popup over the album (the back key's exit popup) resumes play as it closes: the album,
   // still open, pauses it again.
   UiControl::Gameplay_Pause = false;
   engine->setTimeScale(1);
-  frames(1);
+  player->frames(1);
   EXPECT_TRUE(UiControl::Gameplay_Pause);
   EXPECT_EQ(engine->timeScale(), 0);
-  tap("AlbumClose");
-  EXPECT_FALSE(shown("AlbumPopup"));
+  player->tap("AlbumClose");
+  EXPECT_FALSE(player->shown("AlbumPopup"));
   EXPECT_FALSE(UiControl::Gameplay_Pause);
   EXPECT_EQ(engine->timeScale(), 1);
 }
@@ -41,29 +41,29 @@ TEST_F(AlbumScene, AnEmptyAlbumSaysSoAndClosesBackToPlay) {
 TEST_F(AlbumScene, OnePhotoShowsItsThumbnailAfterALoadingCueThenLarge) {
   addPhoto("Plumvale0.png", 1, 1018, 656);
   launch();
-  tap("AlbumButton");
+  player->tap("AlbumButton");
   // Asked for, not read yet on the frame of the tap: the cell shows its loading cue.
-  EXPECT_TRUE(shown("AlbumCell0"));
-  frames(2);
-  EXPECT_FALSE(shown("AlbumCell0Loading"));
-  EXPECT_FALSE(shown("AlbumEmpty"));
-  EXPECT_FALSE(shown("AlbumCell1"));
+  EXPECT_TRUE(player->shown("AlbumCell0"));
+  player->frames(2);
+  EXPECT_FALSE(player->shown("AlbumCell0Loading"));
+  EXPECT_FALSE(player->shown("AlbumEmpty"));
+  EXPECT_FALSE(player->shown("AlbumCell1"));
   const eng::Sprite& thumb = cellSprite(0);
   ASSERT_TRUE(thumb.valid());
   EXPECT_LE(thumb.texture->width(), AlbumController::kThumbnailWidth);
   EXPECT_LE(thumb.texture->height(), AlbumController::kThumbnailHeight);
 
-  tap("AlbumCell0");
-  frames(2);
-  ASSERT_TRUE(shown("AlbumViewer"));
+  player->tap("AlbumCell0");
+  player->frames(2);
+  ASSERT_TRUE(player->shown("AlbumViewer"));
   EXPECT_EQ(controller->shownPhoto(), "Plumvale0.png");
-  const eng::Sprite& large = object("AlbumPhoto")->getComponent<eng::UIImage>()->sprite;
+  const eng::Sprite& large = player->object("AlbumPhoto")->getComponent<eng::UIImage>()->sprite;
   ASSERT_TRUE(large.valid());
   EXPECT_EQ(large.texture->width(), 1018);
-  EXPECT_FALSE(shown("AlbumPhotoLoading"));
-  EXPECT_FALSE(shown("AlbumShare")) << "the desktop cannot share";
-  tap("AlbumBack");
-  EXPECT_FALSE(shown("AlbumViewer"));
+  EXPECT_FALSE(player->shown("AlbumPhotoLoading"));
+  EXPECT_FALSE(player->shown("AlbumShare")) << "the desktop cannot share";
+  player->tap("AlbumBack");
+  EXPECT_FALSE(player->shown("AlbumViewer"));
 }
 
 TEST_F(AlbumScene, SixtyPhotosComeNewestFirstTwelveAPage) {
@@ -74,13 +74,13 @@ TEST_F(AlbumScene, SixtyPhotosComeNewestFirstTwelveAPage) {
   ASSERT_EQ(files.size(), 60u);
   EXPECT_EQ(files.front(), "Plumvale59.png");
   EXPECT_EQ(files.back(), "Plumvale0.png");
-  EXPECT_EQ(object("AlbumPage")->getComponent<eng::UIText>()->text, "1 / 5");
-  EXPECT_FALSE(shown("AlbumPrevious"));
-  for (int page = 1; page < 5; ++page) tap("AlbumNext");
+  EXPECT_EQ(player->object("AlbumPage")->getComponent<eng::UIText>()->text, "1 / 5");
+  EXPECT_FALSE(player->shown("AlbumPrevious"));
+  for (int page = 1; page < 5; ++page) player->tap("AlbumNext");
   EXPECT_EQ(controller->page(), 4);
-  EXPECT_FALSE(shown("AlbumNext"));
-  EXPECT_TRUE(shown("AlbumCell11"));
-  tap("AlbumCell11");
+  EXPECT_FALSE(player->shown("AlbumNext"));
+  EXPECT_TRUE(player->shown("AlbumCell11"));
+  player->tap("AlbumCell11");
   EXPECT_EQ(controller->shownPhoto(), "Plumvale0.png");
 }
 
@@ -118,9 +118,9 @@ TEST_F(AlbumScene, AFileItCannotReadShowsThePlaceholderAndALogLine) {
   EXPECT_TRUE(eng::Log::contains("The album cannot show notes.txt: not a PNG picture"));
   EXPECT_TRUE(eng::Log::contains("The album cannot show Plumvale1.png: a damaged PNG picture"));
   // Large, it is the placeholder too.
-  tap("AlbumCell" + std::to_string(cellOf("Plumvale1.png")));
-  frames(2);
-  EXPECT_EQ(object("AlbumPhoto")->getComponent<eng::UIImage>()->sprite.texture,
+  player->tap("AlbumCell" + std::to_string(cellOf("Plumvale1.png")));
+  player->frames(2);
+  EXPECT_EQ(player->object("AlbumPhoto")->getComponent<eng::UIImage>()->sprite.texture,
             placeholder.texture);
 }
 
@@ -129,17 +129,17 @@ TEST_F(AlbumScene, DeleteRemovesExactlyThePhotoShownOnlyAfterYes) {
   addFile("Plumvale1.png.bak", "a copy beside it", 0);
   launch();
   openAlbum();
-  tap("AlbumCell1");  // Plumvale1.png
+  player->tap("AlbumCell1");  // Plumvale1.png
   ASSERT_EQ(controller->shownPhoto(), "Plumvale1.png");
-  tap("AlbumDelete");
-  ASSERT_TRUE(shown("AlbumConfirm"));
-  tap("AlbumDeleteNo");
-  EXPECT_FALSE(shown("AlbumConfirm"));
+  player->tap("AlbumDelete");
+  ASSERT_TRUE(player->shown("AlbumConfirm"));
+  player->tap("AlbumDeleteNo");
+  EXPECT_FALSE(player->shown("AlbumConfirm"));
   EXPECT_EQ(listFolder(album).size(), 4u) << "no answered no";
 
-  tap("AlbumDelete");
-  tap("AlbumDeleteYes");
-  EXPECT_FALSE(shown("AlbumViewer"));
+  player->tap("AlbumDelete");
+  player->tap("AlbumDeleteYes");
+  EXPECT_FALSE(player->shown("AlbumViewer"));
   std::vector<std::string> left = listFolder(album);
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left,
@@ -153,10 +153,10 @@ TEST_F(AlbumScene, APhotoGoneBeforeItsDeleteTakesNothingElse) {
   addPhoto("Plumvale1.png", 1);
   launch();
   openAlbum();
-  tap("AlbumCell0");                                 // Plumvale1.png
+  player->tap("AlbumCell0");                         // Plumvale1.png
   std::filesystem::remove(album / "Plumvale1.png");  // removed by the player meanwhile
-  tap("AlbumDelete");
-  tap("AlbumDeleteYes");
+  player->tap("AlbumDelete");
+  player->tap("AlbumDeleteYes");
   EXPECT_EQ(listFolder(album), (std::vector<std::string>{"Plumvale0.png"}));
   EXPECT_EQ(shownFiles(), (std::vector<std::string>{"Plumvale0.png"}));
 }

@@ -1,7 +1,7 @@
 // Taking the photo: the capture camera, the flash, the shutter sound, the vibration setting and
 // the share panel opened with the photo.
 
-#include "capture_fixture.h"
+#include "capture/photo_corner_fixture.h"
 
 namespace capture_test {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 TEST_F(PhotoCorner, TheCaptureCameraIsOnOnlyForItsOneRender) {
   EXPECT_FALSE(captureCamera->activeSelf());
   EXPECT_EQ(capture->myCamera, captureCamera->getComponent<eng::Camera>());
-  wait(10);
+  player->frames(10);
   EXPECT_TRUE(backend->renders.empty());
 
   takePhoto();
@@ -60,19 +60,19 @@ TEST_F(PhotoCorner, TheFlashShowsForFourTenthsOfASecondOfGameTime) {
   EXPECT_FALSE(flash->activeSelf());
   takePhoto();
   EXPECT_TRUE(flash->activeSelf());
-  wait(23);
+  player->frames(23);
   EXPECT_TRUE(flash->activeSelf());
-  wait(1);
+  player->frames(1);
   EXPECT_FALSE(flash->activeSelf());
 
   // A stopped clock holds the flash on.
   pressClose();
   takePhoto();
   engine->setTimeScale(0);
-  wait(60);
+  player->frames(60);
   EXPECT_TRUE(flash->activeSelf());
   engine->setTimeScale(1);
-  wait(25);
+  player->frames(25);
   EXPECT_FALSE(flash->activeSelf());
 }
 

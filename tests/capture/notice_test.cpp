@@ -1,7 +1,7 @@
 // The saved notice: in over 0.5 s, held 2 s, out over 0.5 s, then the panel closes and the
 // buttons come back; closing early and taking a new photo meanwhile.
 
-#include "capture_fixture.h"
+#include "capture/photo_corner_fixture.h"
 
 namespace capture_test {
 namespace {
@@ -19,20 +19,20 @@ TEST_F(PhotoCorner, TheNoticeSlidesInHoldsSlidesOutThenClosesThePanel) {
   EXPECT_EQ(playsOf(soundNumber(Sound::Button)), 1);
   EXPECT_EQ(noticeText->text, kSavedText);
 
-  wait(15);
+  player->frames(15);
   EXPECT_GT(noticeY(), ScreenshotController::kNoticeHiddenY);
   EXPECT_LT(noticeY(), ScreenshotController::kNoticeShownY);
-  wait(15);
+  player->frames(15);
   EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
-  wait(119);  // still held
+  player->frames(119);  // still held
   EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(buttonsLockedForThePanel());
 
-  wait(kNoticeStillOut - 30 - 119);
+  player->frames(kNoticeStillOut - 30 - 119);
   EXPECT_GT(noticeY(), ScreenshotController::kNoticeHiddenY);
   EXPECT_TRUE(panel->activeSelf());
-  wait(kNoticeDone - kNoticeStillOut);
+  player->frames(kNoticeDone - kNoticeStillOut);
   EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_TRUE(buttonsRestored());
@@ -41,7 +41,7 @@ TEST_F(PhotoCorner, TheNoticeSlidesInHoldsSlidesOutThenClosesThePanel) {
 TEST_F(PhotoCorner, ClosingDuringTheNoticeHidesThePanelAtOnceAndTheNoticeStillFinishes) {
   takePhoto();
   pressSave();
-  wait(60);
+  player->frames(60);
   pressClose();
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_TRUE(buttonsRestored());
@@ -50,7 +50,7 @@ TEST_F(PhotoCorner, ClosingDuringTheNoticeHidesThePanelAtOnceAndTheNoticeStillFi
   // Something else hid the camera button meanwhile; the notice's end restores it again.
   cameraButton->gameObject().setActive(false);
   settingButton->interactable = false;
-  wait(kNoticeDone - 62);
+  player->frames(kNoticeDone - 62);
   EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_TRUE(buttonsRestored());
@@ -59,11 +59,11 @@ TEST_F(PhotoCorner, ClosingDuringTheNoticeHidesThePanelAtOnceAndTheNoticeStillFi
 TEST_F(PhotoCorner, ANoticeLeftFromAnEarlierPhotoDoesNotCloseTheNewPhotosPanel) {
   takePhoto();
   pressSave();
-  wait(30);
+  player->frames(30);
   pressClose();
   takePhoto();
   ASSERT_TRUE(panel->activeSelf());
-  wait(kNoticeDone);
+  player->frames(kNoticeDone);
   EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);  // it finished its motion
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(buttonsLockedForThePanel());
@@ -72,14 +72,14 @@ TEST_F(PhotoCorner, ANoticeLeftFromAnEarlierPhotoDoesNotCloseTheNewPhotosPanel) 
 TEST_F(PhotoCorner, ASecondSaveDuringTheNoticeRestartsIt) {
   takePhoto();
   pressSave();
-  wait(100);
+  player->frames(100);
   pressSave();
   EXPECT_EQ(albumFiles().size(), 2u);
-  wait(kNoticeStillOut);
+  player->frames(kNoticeStillOut);
   // The first notice would have closed the panel long ago; the second one is still out.
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_GT(noticeY(), ScreenshotController::kNoticeHiddenY);
-  wait(kNoticeDone - kNoticeStillOut);
+  player->frames(kNoticeDone - kNoticeStillOut);
   EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_TRUE(buttonsRestored());
@@ -89,11 +89,11 @@ TEST_F(PhotoCorner, TheNoticeRunsOnGameTime) {
   takePhoto();
   pressSave();
   engine->setTimeScale(0);
-  wait(kNoticeDone * 2);
+  player->frames(kNoticeDone * 2);
   EXPECT_LT(noticeY(), ScreenshotController::kNoticeShownY);
   EXPECT_TRUE(panel->activeSelf());
   engine->setTimeScale(1);
-  wait(kNoticeDone);
+  player->frames(kNoticeDone);
   EXPECT_FALSE(panel->activeSelf());
 }
 

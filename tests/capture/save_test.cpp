@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "capture_fixture.h"
+#include "capture/photo_corner_fixture.h"
 #include "platform/render/png_codec.h"
 
 namespace capture_test {
@@ -136,9 +136,9 @@ class FailingAlbum : public PhotoCorner {
     EXPECT_FALSE(settings().has("LastImage"));
     EXPECT_EQ(noticeText->text, capture->failedNoticeText);
     EXPECT_TRUE(eng::Log::contains("mess show"));
-    wait(30);
+    player->frames(30);
     EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
-    wait(160);  // the notice has slid out again
+    player->frames(160);  // the notice has slid out again
     EXPECT_EQ(noticeY(), ScreenshotController::kNoticeHiddenY);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_TRUE(buttonsLockedForThePanel());

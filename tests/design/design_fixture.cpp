@@ -1,10 +1,13 @@
 #include "design/design_fixture.h"
 
-#include <cmath>
-
 #include "shell/sound_controller.h"
+#include "support/test_player.h"
 
 namespace design_test {
+
+DesignFixture::DesignFixture() {
+  test_support::failTestsOnMisses(player);
+}
 
 void DesignFixture::registerTargetScenes(std::initializer_list<int> numbers) {
   for (int n : numbers) e.registerScene(n, [](eng::Engine&) {});
@@ -43,26 +46,6 @@ eng::UIButton& DesignFixture::addButton(eng::GameObject& canvas, const std::stri
   object.transform().setLocalPosition({30.0f + 60.0f * static_cast<float>(slot % kPerRow),
                                        30.0f + 60.0f * static_cast<float>(slot / kPerRow), 0});
   return object.addComponent<eng::UIButton>();
-}
-
-void DesignFixture::press(const eng::UIButton& button) {
-  eng::Vec2 at;
-  ASSERT_TRUE(in.screenPointOf(button.gameObject(), at)) << button.gameObject().name();
-  in.tap(at);
-}
-
-void DesignFixture::press(const std::string& buttonName) {
-  eng::GameObject* object = nullptr;
-  for (eng::GameObject* o : e.objects()) {
-    if (o->name() == buttonName && o->getComponent<eng::UIButton>()) object = o;
-  }
-  ASSERT_NE(object, nullptr) << buttonName;
-  press(*object->getComponent<eng::UIButton>());
-}
-
-void DesignFixture::run(float seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-3f));
-  for (int i = 0; i < frames; ++i) e.step(kFrame);
 }
 
 }  // namespace design_test

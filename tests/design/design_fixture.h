@@ -1,7 +1,8 @@
 #pragma once
 // What the design tests' scenes share: a sound player whose table holds one source per sound
 // number, a UI canvas with an event system and buttons laid out in a grid, presses through the
-// real input path, and empty stand-ins for the scenes the design components go on to.
+// real input path by the scripted player, and empty stand-ins for the scenes the design
+// components go on to.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 
 namespace design_test {
 
 constexpr int kSounds = 13;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = eng::ScriptedPlayer::kFrame;
 
 class DesignFixture : public testing::Test {
  protected:
   eng::Engine e;
-  eng::InputScript in{e};
+  eng::ScriptedPlayer player{e};
+
+  DesignFixture();
 
   // Registers empty scenes for every number the design components may request.
   void registerTargetScenes(std::initializer_list<int> numbers);
@@ -32,11 +36,6 @@ class DesignFixture : public testing::Test {
   static eng::GameObject& addCanvas(eng::Engine& en);
   // A 50 × 50 button at grid slot `slot` (nine to a row, from the bottom left).
   static eng::UIButton& addButton(eng::GameObject& canvas, const std::string& name, int slot);
-  // Touches the button's screen rectangle and lets go: the click happens on the release.
-  void press(const eng::UIButton& button);
-  void press(const std::string& buttonName);
-  // Steps as many 1/60 s frames as `seconds` takes (game time, when the time scale is 1).
-  void run(float seconds);
 };
 
 }  // namespace design_test

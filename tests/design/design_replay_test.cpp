@@ -170,32 +170,32 @@ TEST_F(Replay, ColorsMatchRefreshesTheColourCopyAndSoundsForAFingerNotInHand) {
   visit();
   Nail_Match::store_hand2 = 3;
   Nail_Match::Store_ptrn_2_done = 1;
-  press("Again");
+  player.tap("Again");
   EXPECT_EQ(Nail_color_stored::hand_2_done_store, 3);
   EXPECT_EQ(Nail_color_stored::ptrn_2_done_store, 0);  // pattern and jewel copies wait
-  run(0.45f);
+  player.seconds(0.45f);
   EXPECT_EQ(plays(7), 0);
-  run(0.05f);
+  player.seconds(0.05f);
   EXPECT_EQ(plays(7), 1);
 
   // The finger being worked on gets no sound; while paused nothing happens at all.
   Hand_working::ring_fingr = true;
   Nail_Match::store_hand2 = 1;
-  press("Again");
-  run(1);
+  player.tap("Again");
+  player.seconds(1);
   EXPECT_EQ(Nail_color_stored::hand_2_done_store, 1);
   EXPECT_EQ(plays(7), 1);
   UiControl::Gameplay_Pause = true;
   Nail_Match::store_hand2 = 0;
-  press("Again");
+  player.tap("Again");
   EXPECT_EQ(Nail_color_stored::hand_2_done_store, 1);
 }
 
 TEST_F(Replay, LeaveButtonGoesThroughTheLoadingScreenToHandSelection) {
   visit();
-  press("Leave");
+  player.tap("Leave");
   EXPECT_EQ(plays(8), 1);
-  run(0.2f);
+  player.seconds(0.2f);
   EXPECT_EQ(e.currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
 }

@@ -107,7 +107,7 @@ class FingerRecord : public DesignFixture {
 TEST_F(FingerRecord, FirstEntryOfANewHandRecordsAndShowsNothing) {
   NailsDes_OnOff::color_Selected = 3;  // left over from the previous hand
   enter();
-  run(1);
+  player.seconds(1);
   EXPECT_TRUE(shown().empty());
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(Nail_Match::handDone(n), 0) << n;
   EXPECT_EQ(plays(7), 0);
@@ -129,10 +129,10 @@ TEST_F(FingerRecord, ReturnFromFingerTwoRecordsPolishFourAndPatternOneAndCelebra
   EXPECT_EQ(Nail_Match::ring_2_done, 2);
   EXPECT_EQ(Nail_Match::Store_ring_2_done, 2);
   EXPECT_EQ(shown(), (std::vector<std::string>{"C2_4", "P2_1"}));
-  run(0.45f);
+  player.seconds(0.45f);
   EXPECT_EQ(plays(7), 0);
   EXPECT_FALSE(particles->isPlaying());
-  run(0.05f);
+  player.seconds(0.05f);
   EXPECT_EQ(plays(7), 1);
   EXPECT_TRUE(particles->isPlaying());
 }
@@ -172,7 +172,7 @@ TEST_F(FingerRecord, EnteringWhilePausedShowsAndRecordsNothing) {
   NailsDes_OnOff::color_Selected = 4;
   UiControl::Gameplay_Pause = true;
   enter();
-  run(1);
+  player.seconds(1);
   EXPECT_TRUE(shown().empty());
   EXPECT_EQ(Nail_Match::hand_2_done, 0);
   EXPECT_EQ(plays(7), 0);
@@ -190,11 +190,11 @@ TEST_F(FingerRecord, ANumberPastTheEndOfADisplayListWarnsOnceAndShowsNothing) {
 
 TEST_F(FingerRecord, LeaveButtonGoesThroughTheLoadingScreenToHandSelection) {
   enter();
-  press("Leave");
+  player.tap("Leave");
   EXPECT_EQ(plays(8), 1);
-  run(0.15f);
+  player.seconds(0.15f);
   EXPECT_EQ(e.currentScene(), kHandOverview);
-  run(0.05f);
+  player.seconds(0.05f);
   EXPECT_EQ(e.currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
 }

@@ -113,8 +113,8 @@ class HandRoad : public DesignFixture {
   }
   // Taps the ring finger and waits for the zoom to open the finger scene.
   void openRingFinger() {
-    in.tap(in.worldToScreen(kRingFingerAt));
-    run(0.5f);
+    player.input().tap(player.worldToScreen(kRingFingerAt));
+    player.seconds(0.5f);
     ASSERT_EQ(e.currentScene(), kFingerScene);
     e.step(design_test::kFrame);
   }
@@ -135,17 +135,17 @@ TEST_F(HandRoad, RingFingerWithPolishFourAndPatternOneIsRecordedShownAndReplayed
   openRingFinger();
   EXPECT_TRUE(Nail_color_stored::one_time2);  // first visit: nothing to replay
   EXPECT_TRUE(shownEntries().empty());
-  press("Nude");
-  press("Waves");
-  press("Tick");
-  run(0.2f);
+  player.tap("Nude");
+  player.tap("Waves");
+  player.tap("Tick");
+  player.seconds(0.2f);
   ASSERT_EQ(e.currentScene(), 1);
 
   enterOverview();  // the loading screen and hand selection lead back here
   EXPECT_EQ(shownEntries(), (std::vector<std::string>{"C2_4", "P2_1"}));
   EXPECT_EQ(Nail_Match::store_hand2, 4);
   EXPECT_EQ(Nail_Match::Store_ptrn_2_done, 1);
-  run(0.5f);
+  player.seconds(0.5f);
   EXPECT_EQ(plays(7), 1);
 
   openRingFinger();

@@ -123,8 +123,9 @@ class Palette : public DesignFixture {
     configure(p);
   }
 
-  // The scene object of that name; where a button shares the name, the object it stands for.
-  eng::GameObject& object(const std::string& name) {
+  // The scene object of that name; where a button shares the name, the object it stands for
+  // (not the scripted player's lookup, which finds the button a finger would touch).
+  eng::GameObject& item(const std::string& name) {
     eng::GameObject* found = nullptr;
     for (eng::GameObject* o : e.objects()) {
       if (o->name() != name) continue;
@@ -134,9 +135,9 @@ class Palette : public DesignFixture {
     if (!found) ADD_FAILURE() << "no object " << name;
     return found ? *found : *e.objects().front();
   }
-  bool shown(const std::string& name) { return object(name).activeSelf(); }
+  bool itemShown(const std::string& name) { return item(name).activeSelf(); }
   int order(const std::string& name) {
-    return object(name).getComponent<eng::Renderer>()->sortingOrder;
+    return item(name).getComponent<eng::Renderer>()->sortingOrder;
   }
   bool interactable(const std::string& buttonName) {
     for (eng::GameObject* o : e.objects()) {
@@ -164,11 +165,11 @@ TEST_F(Palette, BarChangesCountFromAFreshRunAndTheFourthShowsTheTick) {
                         {"ColourBar", 3, false}, {"PatternBar", 4, true}, {"TipBar", 5, true}};
   int sounds = 0;
   for (const Step& s : steps) {
-    press(s.bar);
+    player.tap(s.bar);
     EXPECT_EQ(NailsDes_OnOff::count, s.count) << s.bar;
-    EXPECT_EQ(shown("Tick"), s.tick) << s.bar;
+    EXPECT_EQ(itemShown("Tick"), s.tick) << s.bar;
     EXPECT_EQ(plays(9), ++sounds);
-    for (const auto& bar : kBars) EXPECT_EQ(shown(bar), bar == s.bar) << s.bar << " " << bar;
+    for (const auto& bar : kBars) EXPECT_EQ(itemShown(bar), bar == s.bar) << s.bar << " " << bar;
   }
   EXPECT_EQ(NailsDes_OnOff::Name, "TipBar");
 }
@@ -179,49 +180,49 @@ TEST_F(Palette, TickFromBarsNeedsTickChkAndAnEmptyBarListPlaysNothing) {
     p.others_bars.clear();
   };
   start();
-  for (const char* bar : {"ColourBar", "GlitterBar", "TipBar", "PatternBar"}) press(bar);
+  for (const char* bar : {"ColourBar", "GlitterBar", "TipBar", "PatternBar"}) player.tap(bar);
   EXPECT_EQ(NailsDes_OnOff::count, 4);
-  EXPECT_FALSE(shown("Tick"));
+  EXPECT_FALSE(itemShown("Tick"));
   EXPECT_EQ(plays(9), 0);
 }
 
 TEST_F(Palette, NameSurvivesTheNextVisitWhileCountRestarts) {
   start();
-  press("GlitterBar");
-  press("ColourBar");
+  player.tap("GlitterBar");
+  player.tap("ColourBar");
   EXPECT_EQ(NailsDes_OnOff::count, 2);
   start();  // the next visit of the finger scene
   EXPECT_EQ(NailsDes_OnOff::count, 0);
-  press("ColourBar");
+  player.tap("ColourBar");
   EXPECT_EQ(NailsDes_OnOff::count, 0);
-  press("GlitterBar");
+  player.tap("GlitterBar");
   EXPECT_EQ(NailsDes_OnOff::count, 1);
 }
 
 TEST_F(Palette, TwoPolishPicksStackTheirLayersAndMarkTheCurrentFinger) {
   Hand_working::ring_fingr = true;
   start();
-  object("Brush").transform().setPosition({1, 1, 0});
-  press("Pink");
-  EXPECT_TRUE(shown("Brush"));
-  EXPECT_EQ(object("Brush").transform().position(), (eng::Vec3{3.86f, -0.96f, 0}));
-  EXPECT_FALSE(object("Brush").getComponent<Brush_Dragging>()->dragging);
-  EXPECT_FALSE(shown("GlitterBrush"));
-  EXPECT_FALSE(shown("Back"));
+  item("Brush").transform().setPosition({1, 1, 0});
+  player.tap("Pink");
+  EXPECT_TRUE(itemShown("Brush"));
+  EXPECT_EQ(item("Brush").transform().position(), (eng::Vec3{3.86f, -0.96f, 0}));
+  EXPECT_FALSE(item("Brush").getComponent<Brush_Dragging>()->dragging);
+  EXPECT_FALSE(itemShown("GlitterBrush"));
+  EXPECT_FALSE(itemShown("Back"));
   EXPECT_FALSE(interactable("Red"));
   EXPECT_FALSE(interactable("Main1"));
   EXPECT_TRUE(interactable("Gold"));
   EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Pink"));
 
-  press("Plum");  // the colour buttons are locked until a bar is chosen again
-  EXPECT_FALSE(shown("Plum"));
-  press("ColourBar");
+  player.tap("Plum");  // the colour buttons are locked until a bar is chosen again
+  EXPECT_FALSE(itemShown("Plum"));
+  player.tap("ColourBar");
   EXPECT_TRUE(interactable("Red"));
   EXPECT_TRUE(interactable("Gold"));
-  press("Plum");
+  player.tap("Plum");
 
-  EXPECT_TRUE(shown("Pink"));
-  EXPECT_TRUE(shown("Plum"));
+  EXPECT_TRUE(itemShown("Pink"));
+  EXPECT_TRUE(itemShown("Plum"));
   EXPECT_EQ(order("Pink"), 11);
   EXPECT_EQ(order("Plum"), 12);
   EXPECT_EQ(NailsDes_OnOff::color_Selected, 3);
@@ -232,16 +233,16 @@ TEST_F(Palette, TwoPolishPicksStackTheirLayersAndMarkTheCurrentFinger) {
 TEST_F(Palette, GlitterPickAfterPolishOnTheSameFingerClearsItsColourFlag) {
   Hand_working::ring_fingr = true;
   start();
-  press("Pink");
-  press("GlitterBar");
-  press("Silver");
+  player.tap("Pink");
+  player.tap("GlitterBar");
+  player.tap("Silver");
   EXPECT_FALSE(Nail_Match::color2);
   EXPECT_EQ(NailsDes_OnOff::color_Selected, 1);
-  EXPECT_TRUE(shown("Pink"));  // earlier layers stay below the new one
-  EXPECT_TRUE(shown("Silver"));
+  EXPECT_TRUE(itemShown("Pink"));  // earlier layers stay below the new one
+  EXPECT_TRUE(itemShown("Silver"));
   EXPECT_EQ(order("Silver"), 12);
-  EXPECT_TRUE(shown("GlitterBrush"));
-  EXPECT_FALSE(shown("Brush"));
+  EXPECT_TRUE(itemShown("GlitterBrush"));
+  EXPECT_FALSE(itemShown("Brush"));
   EXPECT_FALSE(interactable("Gold"));
   EXPECT_FALSE(interactable("Main2"));
 }
@@ -259,9 +260,9 @@ TEST_F(Palette, PicksMarkEveryCurrentFingerAndWithoutOneOnlyTheNumbers) {
     eng::resetAllStatics();
     for (bool* f : c.current) *f = true;
     start();
-    press("Coral");
-    press("Waves");
-    press("Ruby");
+    player.tap("Coral");
+    player.tap("Waves");
+    player.tap("Ruby");
     EXPECT_EQ(NailsDes_OnOff::color_Selected, 2);
     EXPECT_EQ(NailsDes_OnOff::Ptrn_Selected, 1);
     EXPECT_EQ(NailsDes_OnOff::ring_Selected, 1);
@@ -277,15 +278,15 @@ TEST_F(Palette, PicksMarkEveryCurrentFingerAndWithoutOneOnlyTheNumbers) {
 
 TEST_F(Palette, BrushTipsDrawAboveTheirBodyAndShareTheCounters) {
   start();
-  press("TipRed");
-  press("TipBlue");
-  press("TipGreen");
+  player.tap("TipRed");
+  player.tap("TipBlue");
+  player.tap("TipGreen");
   EXPECT_EQ(order("BrushBody"), 23);
   EXPECT_EQ(order("TipGreen"), 51);
-  EXPECT_TRUE(shown("TipGreen"));
-  EXPECT_FALSE(shown("TipRed"));
-  EXPECT_FALSE(shown("TipBlue"));
-  press("GlitterTipSilver");
+  EXPECT_TRUE(itemShown("TipGreen"));
+  EXPECT_FALSE(itemShown("TipRed"));
+  EXPECT_FALSE(itemShown("TipBlue"));
+  player.tap("GlitterTipSilver");
   EXPECT_EQ(order("GlitterBrushBody"), 24);
   EXPECT_EQ(order("GlitterTipSilver"), 61);
   EXPECT_EQ(order("BrushBody"), 23);
@@ -295,18 +296,18 @@ TEST_F(Palette, BrushTipsDrawAboveTheirBodyAndShareTheCounters) {
 
 TEST_F(Palette, PatternsAndJewelsDrawAboveTheColourLayersAndShowTheTick) {
   start();
-  press("Red");
-  press("ColourBar");
-  press("Pink");
-  press("Waves");
+  player.tap("Red");
+  player.tap("ColourBar");
+  player.tap("Pink");
+  player.tap("Waves");
   EXPECT_EQ(order("Waves"), 21);
-  EXPECT_TRUE(shown("Tick"));
-  EXPECT_FALSE(shown("Brush"));
-  EXPECT_FALSE(shown("GlitterBrush"));
-  press("Hearts");  // patterns are exclusive
-  EXPECT_TRUE(shown("Hearts"));
-  EXPECT_FALSE(shown("Waves"));
-  press("Pearl");
+  EXPECT_TRUE(itemShown("Tick"));
+  EXPECT_FALSE(itemShown("Brush"));
+  EXPECT_FALSE(itemShown("GlitterBrush"));
+  player.tap("Hearts");  // patterns are exclusive
+  EXPECT_TRUE(itemShown("Hearts"));
+  EXPECT_FALSE(itemShown("Waves"));
+  player.tap("Pearl");
   EXPECT_EQ(order("Pearl"), 22);
   EXPECT_EQ(NailsDes_OnOff::Ptrn_Selected, 2);
   EXPECT_EQ(NailsDes_OnOff::ring_Selected, 0);
@@ -321,7 +322,7 @@ TEST_F(Palette, EveryEntryOfThePickedNameIsShownAndTheLastPositionRecorded) {
     p.others_Colors.push_back(&twin);
   };
   start();
-  press("Red");
+  player.tap("Red");
   EXPECT_TRUE(palette->others_Colors[0]->activeSelf());
   EXPECT_TRUE(palette->others_Colors[5]->activeSelf());
   EXPECT_EQ(palette->others_Colors[5]->getComponent<eng::Renderer>()->sortingOrder, 11);
@@ -331,46 +332,46 @@ TEST_F(Palette, EveryEntryOfThePickedNameIsShownAndTheLastPositionRecorded) {
 TEST_F(Palette, AnUnmatchedPickStillMovesTheBrushAndCountsButRecordsNothing) {
   Hand_working::lil_fingr = true;
   start();
-  press("Unlisted");
+  player.tap("Unlisted");
   EXPECT_EQ(NailsDes_OnOff::sort_order, 11);
-  EXPECT_TRUE(shown("Brush"));
+  EXPECT_TRUE(itemShown("Brush"));
   EXPECT_EQ(plays(9), 1);
   EXPECT_FALSE(Nail_Match::color1);
-  for (const auto& c : kColours) EXPECT_FALSE(shown(c));
+  for (const auto& c : kColours) EXPECT_FALSE(itemShown(c));
 }
 
 TEST_F(Palette, WhilePausedOnlyTheTickAndBrushesOffAct) {
   start();
-  object("Brush").setActive(true);
+  item("Brush").setActive(true);
   UiControl::Gameplay_Pause = true;
   for (const char* b : {"ColourBar", "Red", "Gold", "TipRed", "Waves", "Pearl", "Flash", "AllOff"})
-    press(b);
+    player.tap(b);
   EXPECT_EQ(NailsDes_OnOff::count, 0);
   EXPECT_FALSE(NailsDes_OnOff::Name.has_value());
   EXPECT_EQ(NailsDes_OnOff::sort_order, 10);
   EXPECT_EQ(NailsDes_OnOff::sort_order_brush, 20);
-  EXPECT_FALSE(shown("Red"));
-  EXPECT_FALSE(shown("White"));
-  EXPECT_TRUE(shown("Back"));
+  EXPECT_FALSE(itemShown("Red"));
+  EXPECT_FALSE(itemShown("White"));
+  EXPECT_TRUE(itemShown("Back"));
   EXPECT_EQ(plays(9) + plays(3), 0);
 
-  press("BrushesOff");
-  EXPECT_FALSE(shown("Brush"));
-  object("Tick").setActive(true);
-  press("Tick");
-  run(0.2f);
+  player.tap("BrushesOff");
+  EXPECT_FALSE(itemShown("Brush"));
+  item("Tick").setActive(true);
+  player.tap("Tick");
+  player.seconds(0.2f);
   EXPECT_EQ(e.currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
 }
 
 TEST_F(Palette, TickGoesThroughTheLoadingScreenToHandSelectionAfterAFifthOfASecond) {
   start();
-  object("Tick").setActive(true);
-  press("Tick");
+  item("Tick").setActive(true);
+  player.tap("Tick");
   EXPECT_EQ(plays(3), 1);
-  run(0.15f);
+  player.seconds(0.15f);
   EXPECT_EQ(e.currentScene(), kFingerScene);
-  run(0.05f);
+  player.seconds(0.05f);
   EXPECT_EQ(e.currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
 }
@@ -378,25 +379,25 @@ TEST_F(Palette, TickGoesThroughTheLoadingScreenToHandSelectionAfterAFifthOfASeco
 TEST_F(Palette, WhiteFlashGoesStraightToSceneSixAfterHalfASecondOfGameTime) {
   LoadingScreen::loadlevelindex = 2;
   start();
-  press("Flash");
-  EXPECT_TRUE(shown("White"));
+  player.tap("Flash");
+  EXPECT_TRUE(itemShown("White"));
   EXPECT_EQ(plays(3), 1);
   e.setTimeScale(0);  // a popup stops game time
-  run(1);
+  player.seconds(1);
   EXPECT_EQ(e.currentScene(), kFingerScene);
   e.setTimeScale(1);
-  run(0.4f);
+  player.seconds(0.4f);
   EXPECT_EQ(e.currentScene(), kFingerScene);
-  run(0.1f);
+  player.seconds(0.1f);
   EXPECT_EQ(e.currentScene(), 6);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 2);
 }
 
 TEST_F(Palette, MainButtonsAreEnabledTwoPointOneSecondsAfterStartUp) {
   start();
-  run(2.05f);
+  player.seconds(2.05f);
   EXPECT_FALSE(palette->Main_btns[0]->enabled());
-  run(0.05f);
+  player.seconds(0.05f);
   EXPECT_TRUE(palette->Main_btns[0]->enabled());
   EXPECT_TRUE(palette->Main_btns[1]->enabled());
 }

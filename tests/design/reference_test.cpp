@@ -142,7 +142,7 @@ TEST_F(Reference, EachVisitDrawsAnotherVariantAndSetsUpItsToolsAndShapeALittleLa
     // The icon and the nail shape wait 0.05 s.
     EXPECT_FALSE(iconObjects[static_cast<std::size_t>(v)]->activeSelf());
     EXPECT_FALSE(curve->activeSelf() || cut->activeSelf());
-    run(0.05f);
+    player.seconds(0.05f);
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(iconObjects[static_cast<std::size_t>(k)]->activeSelf(), k == v);
     EXPECT_EQ(cut->activeSelf(), s.cutShape);
@@ -153,7 +153,7 @@ TEST_F(Reference, EachVisitDrawsAnotherVariantAndSetsUpItsToolsAndShapeALittleLa
 
 TEST_F(Reference, SpaceKeyHidesTheIconAndLoadsTheHandOverviewInTheSameFrame) {
   visit();
-  run(0.05f);
+  player.seconds(0.05f);
   eng::GameObject* icon = iconObjects[static_cast<std::size_t>(Random_reference::instance->temp)];
   ASSERT_TRUE(icon->activeSelf());
   bool iconShownAfterHandlers = true;
@@ -163,7 +163,7 @@ TEST_F(Reference, SpaceKeyHidesTheIconAndLoadsTheHandOverviewInTheSameFrame) {
     iconShownAfterHandlers = icon->activeSelf();
     requestAfterHandlers = e.requestedScene();
   });
-  in.key(eng::Key::Space);
+  player.input().key(eng::Key::Space);
   e.step(design_test::kFrame);
   EXPECT_FALSE(iconShownAfterHandlers);
   EXPECT_EQ(requestAfterHandlers, 4);
@@ -178,7 +178,7 @@ TEST_F(Reference, MissingToolsAndPicturesAreReportedAndTheDrawStillHappens) {
   for (int i = 0; i < 6; ++i) {
     eng::Log::clear();
     const int v = visit();
-    run(0.05f);
+    player.seconds(0.05f);
     EXPECT_EQ(eng::Log::count("no sticker brush to set up for the reference"), 1);
     EXPECT_EQ(eng::Log::count("no nail clipper to set up for the reference"), 1);
     EXPECT_EQ(eng::Log::count("ref_icons has no entry 2"), v == 2 ? 1 : 0);

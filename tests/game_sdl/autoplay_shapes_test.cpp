@@ -42,7 +42,7 @@ TEST_P(AutoplayRoadShapes, ReachEveryCheckpoint) {
 
   // The one scene the road does not pass: the finished finger the palette's flash leads to.
   engine().startScene(kFingerVisit);
-  seconds(1);
+  player().seconds(1);
   screenshot(std::string("autoplay_") + GetParam().name + "/18_finished_finger");
 }
 

@@ -93,12 +93,12 @@ TEST_P(AutoplayRoad, ReachesEveryCheckpointAndItsPhotosShowTheDesign) {
   const auto* hand = photoNamed(gallery(), "Plumvale1.png");
   ASSERT_NE(hand, nullptr);
   ASSERT_EQ(hand->image.width, kPhotoWidth);
-  const eng::GameObject* captureObject = object("CaptureCamera");
+  const eng::GameObject* captureObject = player().object("CaptureCamera");
   ASSERT_NE(captureObject, nullptr);
   const eng::Vec3 centre = captureObject->transform().position();
   const float halfHeight = captureObject->getComponent<eng::Camera>()->orthographicSize;
   const auto nailOf = [&](const std::string& finger) {
-    const eng::GameObject* o = object(finger + "_polish_5_blue");
+    const eng::GameObject* o = player().object(finger + "_polish_5_blue");
     return o != nullptr ? o->transform().position() : eng::Vec3{};
   };
   const eng::Vec3 middle = nailOf("middle_finger"), ring = nailOf("ring_finger");

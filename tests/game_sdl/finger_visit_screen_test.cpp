@@ -28,15 +28,15 @@ TEST_F(FinishedFingerScreen, DrawsTheDesignJustMadeOnItsFinger) {
   NailsDes_OnOff::color_Selected = 5;
   NailsDes_OnOff::Ptrn_Selected = 2;
   engine().startScene(6);
-  frames(30);
+  player().frames(30);
   screenshot("6_finished_finger");
 
-  const eng::GameObject* nail = object("finished_middle_finger_polish_5_blue");
+  const eng::GameObject* nail = player().object("finished_middle_finger_polish_5_blue");
   ASSERT_NE(nail, nullptr);
   ASSERT_TRUE(nail->activeInHierarchy());
   // The nail's edge, clear of the polka dots in its middle: the polish's blue.
   const eng::Vec3 at = nail->transform().position();
-  const eng::Vec2 px = input().worldToScreen({at.x - 0.25f, at.y, 0});
+  const eng::Vec2 px = player().worldToScreen({at.x - 0.25f, at.y, 0});
   const eng::Image shot = engine().captureScreen();
   const eng::Color32 c = shot.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
   EXPECT_GT(c.b, 170) << int(c.r) << "," << int(c.g) << "," << int(c.b);

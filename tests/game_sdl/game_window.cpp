@@ -6,6 +6,7 @@
 #include "platform/render/png_codec.h"
 #include "scenes/first_scenes.h"
 #include "sdl_support/shared_window.h"
+#include "support/test_player.h"
 
 namespace game_sdl_test {
 
@@ -50,12 +51,12 @@ void GameWindow::SetUp() {
 }
 
 void GameWindow::TearDown() {
-  input_.reset();
+  player_.reset();
   engine_.reset();
 }
 
 void GameWindow::launch(int scene) {
-  input_.reset();
+  player_.reset();
   engine_.reset();
   std::shared_ptr<eng::sdl::SdlWindow> window = sdl_test::sharedWindow(windowWidth, windowHeight);
   ASSERT_TRUE(window) << "no off-screen GLES 3 window";
@@ -64,40 +65,11 @@ void GameWindow::launch(int scene) {
   engine_ = std::make_unique<eng::Engine>(
       std::make_unique<DrawOnDemand>(std::make_unique<eng::sdl::SdlBackend>(window)),
       eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(dir_ / "settings.txt")));
-  input_ = std::make_unique<eng::InputScript>(*engine_);
+  player_ = std::make_unique<eng::ScriptedPlayer>(*engine_);
+  test_support::failTestsOnMisses(*player_);
   scenes_test::registerFirstFiveScenes(*engine_);
   engine_->startScene(scene);
-  engine_->step(kFrame);
-}
-
-void GameWindow::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->step(kFrame);
-}
-
-bool GameWindow::runUntilScene(int scene, int limit) {
-  for (int i = 0; i < limit && engine_->currentScene() != scene; ++i) engine_->step(kFrame);
-  return engine_->currentScene() == scene;
-}
-
-eng::GameObject* GameWindow::object(const std::string& name) const {
-  eng::GameObject* found = nullptr;
-  for (eng::GameObject* o : engine_->objects()) {
-    if (o->name() == name) found = o;
-  }
-  return found;
-}
-
-bool GameWindow::shown(const std::string& name) const {
-  const eng::GameObject* o = object(name);
-  return o != nullptr && o->activeInHierarchy();
-}
-
-void GameWindow::tap(const std::string& name) {
-  const eng::GameObject* o = object(name);
-  ASSERT_NE(o, nullptr) << "no object " << name;
-  eng::Vec2 at;
-  ASSERT_TRUE(input_->screenPointOf(*o, at)) << name << " is not on screen";
-  input_->tap(at);
+  player_->frames(1);
 }
 
 void GameWindow::screenshot(const std::string& name) {

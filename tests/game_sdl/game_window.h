@@ -1,8 +1,8 @@
 #pragma once
 // The real scenes in an off-screen desktop window (SDL_VIDEODRIVER=offscreen, the real GLES
 // renderer): a phone-shaped window, settings in a real file in a private folder (a restart is a
-// new engine on the same file), the headless advertising and device doubles, touches at the
-// screen positions of named objects, and screenshots of what the window shows.
+// new engine on the same file), the headless advertising and device doubles, the scripted player
+// touching named objects, and screenshots of what the window shows.
 //
 // Screenshots go to $SALON_SCREENSHOT_DIR when it is set (the README's pictures are made so),
 // otherwise into the test's private folder.
@@ -14,13 +14,14 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
 #include "support/scene_numbers.h"
 
 namespace game_sdl_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = eng::ScriptedPlayer::kFrame;
 // A 9:19.5 phone at half its pixel density.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1170;
@@ -39,7 +40,7 @@ class GameWindow : public ::testing::Test {
   void launch(int scene = 0);
 
   eng::Engine& engine() { return *engine_; }
-  eng::InputScript& input() { return *input_; }
+  eng::ScriptedPlayer& player() { return *player_; }
   eng::SettingsStore& settings() { return *engine_->services().settings; }
   eng::RecordingGallery& gallery() {
     return static_cast<eng::RecordingGallery&>(*engine_->services().gallery);
@@ -47,14 +48,6 @@ class GameWindow : public ::testing::Test {
   eng::RecordingAdvertising& ads() {
     return static_cast<eng::RecordingAdvertising&>(*engine_->services().ads);
   }
-
-  void frames(int n);
-  void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-  // Frames until `scene` runs, at most `limit`; false when it never came.
-  bool runUntilScene(int scene, int limit = 600);
-  eng::GameObject* object(const std::string& name) const;
-  bool shown(const std::string& name) const;
-  void tap(const std::string& name);
 
   // Saves what the window shows as "<name>.png" and checks it is a picture, not an empty frame.
   void screenshot(const std::string& name);
@@ -64,7 +57,7 @@ class GameWindow : public ::testing::Test {
   eng::testing::TempDir dir_;
   std::filesystem::path shots_;
   std::unique_ptr<eng::Engine> engine_;
-  std::unique_ptr<eng::InputScript> input_;
+  std::unique_ptr<eng::ScriptedPlayer> player_;
 };
 
 }  // namespace game_sdl_test

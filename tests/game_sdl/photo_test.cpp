@@ -156,32 +156,34 @@ class PhotoOfTheHand : public GameWindow {
     Nail_Match::ptrn_5_done = 0;
     GameWindow::SetUp();
     launch(kHandOverview);
-    frames(5);
+    player().frames(5);
   }
 };
 
 TEST_F(PhotoOfTheHand, ShowsTheDesignsThenPhotographsTheHandAndSavesIt) {
-  EXPECT_TRUE(shown("lil_finger_polish_1_pink"));
-  EXPECT_TRUE(shown("lil_finger_patterns_2_polka"));
-  EXPECT_TRUE(shown("middle_finger_glitter_0_gold"));
-  EXPECT_TRUE(shown("middle_finger_jewels_0_diamond"));
-  EXPECT_TRUE(shown("thumb_polish_5_blue"));
-  EXPECT_TRUE(shown("camera_btn"));
+  EXPECT_TRUE(player().shown("lil_finger_polish_1_pink"));
+  EXPECT_TRUE(player().shown("lil_finger_patterns_2_polka"));
+  EXPECT_TRUE(player().shown("middle_finger_glitter_0_gold"));
+  EXPECT_TRUE(player().shown("middle_finger_jewels_0_diamond"));
+  EXPECT_TRUE(player().shown("thumb_polish_5_blue"));
+  EXPECT_TRUE(player().shown("camera_btn"));
   screenshot("4_hand_overview_designs");
 
-  tap("camera_btn");
-  ASSERT_TRUE(shown("SharePanel"));
-  const eng::Sprite& preview = object("SharingReference")->getComponent<eng::UIImage>()->sprite;
+  player().tap("camera_btn");
+  ASSERT_TRUE(player().shown("SharePanel"));
+  const eng::Sprite& preview =
+      player().object("SharingReference")->getComponent<eng::UIImage>()->sprite;
   ASSERT_TRUE(preview.valid());
   EXPECT_GT(colourCount(preview.texture->image()), 40u);
-  frames(30);  // the flash is over
+  player().frames(30);  // the flash is over
   screenshot("4_share_panel");
 
-  tap("SaveButton");
-  frames(40);  // the notice slides in
+  player().tap("SaveButton");
+  player().frames(40);  // the notice slides in
   ASSERT_EQ(gallery().pictures().size(), 1u);
   EXPECT_EQ(gallery().pictures()[0].fileName, "Plumvale0.png");
-  EXPECT_EQ(object("SavedLabel")->getComponent<eng::UIText>()->text, "Saved to your album");
+  EXPECT_EQ(player().object("SavedLabel")->getComponent<eng::UIText>()->text,
+            "Saved to your album");
   screenshot("4_photo_saved");
 }
 
@@ -198,7 +200,7 @@ TEST_F(PhotoOfTheHand, ShowsTheWholeHandAloneWithAllFiveNailsInside) {
   const eng::Camera& camera = *capture.myCamera;
   const eng::Vec3 at = camera.transform().position();
   const float pixelsPerUnit = photo.height / (2 * camera.orthographicSize);
-  const eng::Mat4 hand = object("Hand")->transform().localToWorld();
+  const eng::Mat4 hand = player().object("Hand")->transform().localToWorld();
   for (const content::FingerLayout& f : content::kFingers) {
     const eng::Vec3 nail = hand.transformPoint({f.nailCentre.x, f.nailCentre.y, 0});
     const float x = (nail.x - at.x) * pixelsPerUnit + photo.width / 2.0f;
@@ -227,19 +229,22 @@ class PhotoOfTheNail : public GameWindow {
     GameWindow::SetUp();
     content::registerGameScenes(engine());
     engine().startScene(kFingerScene);
-    seconds(4);  // the finger has slid in, the intro is over
+    player().seconds(4);  // the finger has slid in, the intro is over
     // As when the camera button shows: every overhang piece clipped, a design on the nail (a
     // polish colour, a pattern and a jewel).
     for (eng::GameObject* o : engine().objects()) {
       if (o->name().rfind("cut", 0) == 0 && o->getComponent<eng::BoxCollider2D>() != nullptr)
         o->setActive(false);
     }
-    object("Nail")->findChild("PolishLayers")->children()[1]->setActive(true);
+    player().object("Nail")->findChild("PolishLayers")->children()[1]->setActive(true);
     for (eng::GameObject* o : engine().objects()) {
       if (o->name() == "pattern_2_polka" || o->name() == "jewel_0_diamond") o->setActive(true);
     }
     // The clipper right over the nail: the photo must still show the nail alone.
-    object("Nail_cutter")->transform().setPosition(object("Nail")->transform().position());
+    player()
+        .object("Nail_cutter")
+        ->transform()
+        .setPosition(player().object("Nail")->transform().position());
   }
 };
 
@@ -262,7 +267,7 @@ TEST_F(PhotoOfTheNail, ShowsTheWholeNailAloneCentredAndLarge) {
   EXPECT_LE(finger.top, photo.height - 11);
 
   // The nail alone (the finger hidden): inside with a margin, centred, a quarter of the photo.
-  object("Finger")->getComponent<eng::SpriteRenderer>()->color.a = 0;
+  player().object("Finger")->getComponent<eng::SpriteRenderer>()->color.a = 0;
   const Extent nail = subjectExtent(photoOf(capture), clear);
   const int margin = photo.height / 20;
   EXPECT_GE(nail.left, margin);
@@ -277,7 +282,7 @@ TEST_F(PhotoOfTheNail, ShowsTheWholeNailAloneCentredAndLarge) {
 // out, nothing cut but the palm below the fingers.
 TEST_F(PhotoOfTheNail, TheFinishedFingerScenePhotographsTheHandAlone) {
   engine().startScene(kFingerVisit);
-  frames(30);
+  player().frames(30);
   ScreenshotController& capture = captureOf(engine());
   ASSERT_FALSE(capture.subject.empty());
   const eng::Image look = photoOf(capture);
@@ -331,8 +336,8 @@ TEST_F(PhotoOfTheHand, TheAlbumShowsTheSavedPhotosNewestFirst) {
   const eng::Image hand = photoOf(captureOf(engine()));
   content::registerGameScenes(engine());
   engine().startScene(kFingerScene);
-  seconds(4);
-  object("Nail")->findChild("PolishLayers")->children()[5]->setActive(true);
+  player().seconds(4);
+  player().object("Nail")->findChild("PolishLayers")->children()[5]->setActive(true);
   for (eng::GameObject* o : engine().objects()) {
     if (o->name().rfind("cut", 0) == 0 && o->getComponent<eng::BoxCollider2D>() != nullptr)
       o->setActive(false);
@@ -357,23 +362,23 @@ TEST_F(PhotoOfTheHand, TheAlbumShowsTheSavedPhotosNewestFirst) {
                       {-(content::safe::kSide + 50), -(content::safe::kTop + 50)});
   });
   engine().startScene(kAlbumScene);
-  frames(2);
-  tap("AlbumButton");
-  frames(3);
+  player().frames(2);
+  player().tap("AlbumButton");
+  player().frames(3);
   const AlbumController& album = *engine().findComponent<AlbumController>();
   ASSERT_EQ(album.photos().size(), 7u);
   EXPECT_EQ(album.photos().front().fileName, "Plumvale6.png");
   screenshot("album");
 
-  tap("AlbumCell1");
-  frames(3);
+  player().tap("AlbumCell1");
+  player().frames(3);
   EXPECT_EQ(album.shownPhoto(), "Plumvale5.png");
   screenshot("album_photo");
-  tap("AlbumDelete");
-  frames(2);
+  player().tap("AlbumDelete");
+  player().frames(2);
   screenshot("album_delete");
-  tap("AlbumDeleteYes");
-  frames(2);
+  player().tap("AlbumDeleteYes");
+  player().frames(2);
   EXPECT_EQ(album.photos().size(), 6u);
   EXPECT_FALSE(gallery().exists("Saffrine", "Plumvale5.png"));
 }

@@ -30,33 +30,33 @@ class Road : public GameWindow {
   }
   // Opens the main menu's settings popup, taps the music row and closes the popup again.
   void toggleMusic(const std::string& shot) {
-    tap("SettingsButton");
-    ASSERT_TRUE(shown("SettingsPopup"));
-    tap("musicToggle");
-    frames(15);  // the knob slides for 0.2 s
+    player().tap("SettingsButton");
+    ASSERT_TRUE(player().shown("SettingsPopup"));
+    player().tap("musicToggle");
+    player().frames(15);  // the knob slides for 0.2 s
     if (!shot.empty()) screenshot(shot);
-    tap("CloseButton");
-    ASSERT_FALSE(shown("SettingsPopup"));
+    player().tap("CloseButton");
+    ASSERT_FALSE(player().shown("SettingsPopup"));
   }
 };
 
 TEST_F(Road, FromLaunchToTheHandOverviewByTouchesWithTheMusicSettingKeptAcrossARestart) {
   // Launch: the first screen fills its bar and opens the main menu by itself.
-  frames(60);
+  player().frames(60);
   screenshot("0_first_screen");
-  ASSERT_TRUE(runUntilScene(kMainMenu, 200));
-  frames(2);
+  ASSERT_TRUE(player().waitForScene(kMainMenu, 200 * kFrame));
+  player().frames(2);
 
   // First launch: the consent panel over the privacy popup.
-  ASSERT_TRUE(shown("ConsentPanel"));
-  ASSERT_TRUE(shown("PrivacyPopup"));
+  ASSERT_TRUE(player().shown("ConsentPanel"));
+  ASSERT_TRUE(player().shown("PrivacyPopup"));
   screenshot("2_main_menu_first_launch");
-  tap("Accept");
+  player().tap("Accept");
   EXPECT_EQ(settings().getInt("ConsentSet"), 1);
-  tap("PrivacyOk");
-  EXPECT_FALSE(shown("ConsentPanel"));
-  EXPECT_FALSE(shown("PrivacyPopup"));
-  frames(30);
+  player().tap("PrivacyOk");
+  EXPECT_FALSE(player().shown("ConsentPanel"));
+  EXPECT_FALSE(player().shown("PrivacyPopup"));
+  player().frames(30);
   screenshot("2_main_menu");
 
   // Music off in the settings popup.
@@ -67,70 +67,71 @@ TEST_F(Road, FromLaunchToTheHandOverviewByTouchesWithTheMusicSettingKeptAcrossAR
 
   // A restart keeps it off; on again, and it stays on.
   launch();
-  ASSERT_TRUE(runUntilScene(kMainMenu, 200));
-  frames(2);
-  EXPECT_FALSE(shown("ConsentPanel"));
-  EXPECT_FALSE(shown("PrivacyPopup"));
+  ASSERT_TRUE(player().waitForScene(kMainMenu, 200 * kFrame));
+  player().frames(2);
+  EXPECT_FALSE(player().shown("ConsentPanel"));
+  EXPECT_FALSE(player().shown("PrivacyPopup"));
   EXPECT_FLOAT_EQ(musicVolume(), 0);
   toggleMusic("");
   EXPECT_EQ(settings().getString("music_on"), "on");
-  frames(1);
+  player().frames(1);
   EXPECT_FLOAT_EQ(musicVolume(), 1);
   EXPECT_TRUE(BgSoundController::Instance()->audioSource->isPlaying());
 
   // The rate popup, and the exit popup of the back key; both close again.
-  tap("RateButton");
-  frames(2);
-  ASSERT_TRUE(shown("RatePopup"));
+  player().tap("RateButton");
+  player().frames(2);
+  ASSERT_TRUE(player().shown("RatePopup"));
   screenshot("2_rate_popup");
-  tap("RateClose");
-  frames(2);
-  input().key(eng::Key::Back);
-  frames(2);
-  ASSERT_TRUE(shown("ExitPopup"));
+  player().tap("RateClose");
+  player().frames(2);
+  player().input().key(eng::Key::Back);
+  player().frames(2);
+  ASSERT_TRUE(player().shown("ExitPopup"));
   screenshot("2_exit_popup");
-  tap("ExitNo");
-  frames(2);
-  ASSERT_FALSE(shown("ExitPopup"));
+  player().tap("ExitNo");
+  player().frames(2);
+  ASSERT_FALSE(player().shown("ExitPopup"));
 
   // Play: the loading screen without an advert, then the hand selection.
-  tap("PlayButton");
-  ASSERT_TRUE(runUntilScene(kLoading, 120));
-  frames(40);
-  EXPECT_TRUE(shown("LoadingText"));
-  EXPECT_FALSE(shown("AdsLoadingText"));
+  player().tap("PlayButton");
+  ASSERT_TRUE(player().waitForScene(kLoading, 120 * kFrame));
+  player().frames(40);
+  EXPECT_TRUE(player().shown("LoadingText"));
+  EXPECT_FALSE(player().shown("AdsLoadingText"));
   screenshot("1_loading");
-  ASSERT_TRUE(runUntilScene(kHandSelection, 200));
+  ASSERT_TRUE(player().waitForScene(kHandSelection, 200 * kFrame));
   EXPECT_EQ(interstitials(), 0);
-  frames(20);
+  player().frames(20);
   screenshot("3_hand_selection");
 
   // The settings popup of a play scene, with its home, exit and close buttons.
-  tap("SettingsButton");
-  seconds(0.3f);
-  ASSERT_TRUE(shown("SettingsPopup"));
+  player().tap("SettingsButton");
+  player().seconds(0.3f);
+  ASSERT_TRUE(player().shown("SettingsPopup"));
   screenshot("3_settings_popup");
-  tap("CloseButton");
-  frames(2);
-  ASSERT_FALSE(shown("SettingsPopup"));
+  player().tap("CloseButton");
+  player().frames(2);
+  ASSERT_FALSE(player().shown("SettingsPopup"));
 
   // Turn the carousel once: the medium hand comes to the front; touch it.
-  tap("left_Btn");
-  frames(20);
+  player().tap("left_Btn");
+  player().frames(20);
   screenshot("3_hand_selection_turned");
-  tap("Obj1");
+  player().tap("Obj1");
   EXPECT_EQ(content::HandLook::chosen, content::SkinTone::Medium);
 
   // The loading screen asks for its interstitial half way, then opens the hand's overview.
-  ASSERT_TRUE(runUntilScene(kLoading, 60));
+  ASSERT_TRUE(player().waitForScene(kLoading, 60 * kFrame));
   EXPECT_EQ(LoadingScreen::loadlevelindex, kHandOverview);
-  EXPECT_TRUE(shown("AdsLoadingText"));
-  frames(100);
+  EXPECT_TRUE(player().shown("AdsLoadingText"));
+  player().frames(100);
   EXPECT_EQ(interstitials(), 1);
   screenshot("1_loading_with_advert");
-  ASSERT_TRUE(runUntilScene(kHandOverview, 120));
-  frames(10);
-  EXPECT_EQ(object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name, "hands/hand_medium");
+  ASSERT_TRUE(player().waitForScene(kHandOverview, 120 * kFrame));
+  player().frames(10);
+  EXPECT_EQ(player().object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name,
+            "hands/hand_medium");
   screenshot("4_hand_overview");
   EXPECT_NE(engine().currentScene(), kFirstScreen);
 }

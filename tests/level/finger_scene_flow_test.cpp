@@ -1,45 +1,23 @@
-// The finger scene played through its three stages on one fixture: clip every piece, paint the
-// polish canvas to completion with a scripted drag, place the stickers, and finish.
+// The finger scene played through its three stages: clip every piece, paint the polish canvas to
+// completion with a scripted drag, place the stickers, and finish.
 
 #include <gtest/gtest.h>
 
-#include "design/completion_effects.h"
-#include "level/finger_scene.h"
-#include "level/terynaam.h"
-#include "support/canvas_fixture.h"
+#include "canvas/TavrinMasking.h"
+#include "support/finger_stage_fixture.h"
 
 namespace {
 
-// The finger scene with the polish canvas on the nail (a 2 x 2 quad over the colour area).
 class FingerSceneFlow : public FingerSceneTest {
  protected:
-  static constexpr eng::Vec3 kNail{0, 4, 0};
-  TavrinMasking* polishCanvas = nullptr;
-
-  void buildExtras(eng::Engine& e) override {
-    eng::GameObject& nail = canvas_test::addNailQuad(e, canvas_test::knownTexture(100, 100), kNail);
-    polishCanvas = &nail.addComponent<TavrinMasking>();
-    polishCanvas->paintColor = {255, 255, 255, 255};  // painting reveals the polish
-    polishCanvas->Brush_working = true;
-    // The left quarter of the picture is transparent, so -50 is all there is to reveal.
-    polishCanvas->Complete = -40;
-    nail.addComponent<terynaam>();
-    nail.addComponent<completion_effects>();
-  }
-
   void slideIn(int icon) {
-    tap(icons[static_cast<std::size_t>(icon)]->gameObject());
-    seconds(0.5f);
+    player().tap(icons[static_cast<std::size_t>(icon)]->gameObject());
+    player().seconds(0.5f);
   }
-  // Back and forth across the nail in rows, one frame a step, until the canvas completes.
-  void paintThePolish() {
-    const float rows[] = {3.4f, 4.0f, 4.6f};
-    for (int step = 0; step < 600 && !polishCanvas->completed; ++step) {
-      const int stroke = step / 20;
-      const float t = static_cast<float>(step % 20) / 19.0f;
-      const float x = stroke % 2 == 0 ? -1.1f + 2.2f * t : 1.1f - 2.2f * t;
-      moveTo({x, rows[stroke % 3], 0});
-    }
+  // The stage's polish canvas of the variant in play.
+  TavrinMasking* polishCanvas() {
+    eng::GameObject* colour = player().object("MainColour" + std::to_string(referenceVariant));
+    return colour->findInChildren("NailPolish")->getComponent<TavrinMasking>();
   }
 };
 
@@ -49,43 +27,44 @@ TEST_F(FingerSceneFlow, ClipPaintAndGlitterReachTheFinish) {
 
   // Clipping.
   slideIn(0);
-  press(clipper->gameObject());
+  player().press(clipper->gameObject());
   for (eng::GameObject* piece : fourPieces) {
-    moveTo(at(piece));
-    seconds(0.5f);
+    player().moveTo(at(piece));
+    player().seconds(0.5f);
   }
-  lift();
-  seconds(0.5f);
+  player().lift();
+  player().seconds(0.5f);
   ASSERT_EQ(State_Control::States, State_Control::Painting);
   EXPECT_FALSE(colliderOn(&clipper->gameObject()));
   EXPECT_TRUE(colliderOn(&polish->gameObject()));
 
   // Painting: the canvas paints under the finger that drags the brush.
   slideIn(1);
-  press(polish->gameObject());
+  TavrinMasking* canvas = polishCanvas();
+  player().press(polish->gameObject());
   ASSERT_TRUE(polish->dragging);
-  paintThePolish();
-  ASSERT_TRUE(polishCanvas->completed) << "coverage " << polishCanvas->TotalPainted;
-  EXPECT_LE(polishCanvas->TotalPainted, -40);
+  sweepUntil([canvas] { return canvas->completed; });
+  ASSERT_TRUE(canvas->completed) << "coverage " << canvas->TotalPainted;
+  EXPECT_LE(canvas->TotalPainted, canvas->Complete);
   EXPECT_TRUE(polish->target_lock);
   EXPECT_GE(SoundBank::plays(1), 1) << "the brushing sound played over the nail";
   EXPECT_EQ(State_Control::States, State_Control::Painting);
-  lift();
-  seconds(0.5f);
+  player().lift();
+  player().seconds(0.5f);
   ASSERT_EQ(State_Control::States, State_Control::Glittering);
   EXPECT_NEAR(at(&polish->gameObject()).x, 17, 1e-4f);
   EXPECT_TRUE(colliderOn(&glitter->gameObject()));
 
   // Glittering.
   slideIn(2);
-  press(glitter->gameObject());
+  player().press(glitter->gameObject());
   for (const char* sticker : {"dots", "star_fish", "flower_design"})
-    moveTo(at(engine.find(sticker)));
-  frames(1);
+    player().moveTo(at(player().object(sticker)));
+  player().frames(1);
   EXPECT_TRUE(glitter->target_lock);
-  lift();
-  seconds(0.5f);
-  frames(1);
+  player().lift();
+  player().seconds(0.5f);
+  player().frames(1);
 
   EXPECT_EQ(State_Control::States, State_Control::Finished);
   EXPECT_TRUE(cameraButton->activeSelf());

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "level/Hand_working.h"
-#include "level/sound_bank.h"
 #include "shell/UiControl.h"
 #include "support/scene_numbers.h"
+#include "support/sound_bank.h"
+#include "support/test_player.h"
 
 namespace {
 
@@ -18,12 +19,13 @@ const eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
 class HandOverview : public ::testing::Test {
  protected:
   eng::Engine engine;
-  eng::InputScript input{engine};
+  eng::ScriptedPlayer player{engine};
   Hand_working* hand = nullptr;
   eng::GameObject *picture = nullptr, *white = nullptr, *bar = nullptr, *backButton = nullptr;
   eng::GameObject *finger = nullptr, *backing = nullptr, *camera = nullptr;
 
   void SetUp() override {
+    test_support::failTestsOnMisses(player);
     engine.registerScene(kHandOverview, [this](eng::Engine& e) { build(e); });
     engine.registerScene(kFingerScene, [](eng::Engine& e) { e.createObject("finger scene"); });
     engine.startScene(kHandOverview);
@@ -65,21 +67,12 @@ class HandOverview : public ::testing::Test {
     hand->camera_btn = camera;
   }
 
-  void seconds(float s) {
-    const double until = engine.timeExact() + s - 1e-6;
-    while (engine.timeExact() < until) engine.step(kFrame);
-  }
-  void tap(const char* name) {
-    eng::Vec2 p;
-    ASSERT_TRUE(input.screenPointOf(*engine.find(name), p));
-    input.tap(p);
-  }
   eng::Vec3 handPosition() const { return picture->transform().position(); }
 };
 
 TEST_F(HandOverview, FirstEntryLeavesTheHandWhereTheSceneHasIt) {
   Hand_working::left_fingr = true;  // from the last finger scene
-  input.steps(1);
+  player.frames(1);
   EXPECT_TRUE(Hand_working::Bk_pos);
   EXPECT_FALSE(Hand_working::left_fingr);
   EXPECT_EQ(engine.tweens().runningCount(), 0u);
@@ -87,19 +80,19 @@ TEST_F(HandOverview, FirstEntryLeavesTheHandWhereTheSceneHasIt) {
 }
 
 TEST_F(HandOverview, LaterEntriesStartAtTheStoredZoomAndZoomOut) {
-  input.steps(1);
-  tap("left_finger");
-  seconds(0.5f);
+  player.frames(1);
+  player.tap("left_finger");
+  player.seconds(0.5f);
   ASSERT_EQ(engine.currentScene(), kFingerScene);
   engine.startScene(kHandOverview);  // back from the finger
-  input.steps(1);
+  player.frames(1);
   // The index finger's stored y is -44.07, though its zoom-in ended at -44.7.
   EXPECT_NEAR(handPosition().x, -1.4f, 1e-4f);
   EXPECT_NEAR(handPosition().y, -44.07f, 1e-4f);
   EXPECT_NEAR(picture->transform().localScale().x, 5, 1e-4f);
   EXPECT_NEAR(picture->transform().eulerAngles().z, 4.25f, 1e-3f);
   EXPECT_FALSE(Hand_working::left_fingr);
-  seconds(0.5f);
+  player.seconds(0.5f);
   EXPECT_NEAR(handPosition().x, kWholeHandPosition.x, 1e-4f);
   EXPECT_NEAR(handPosition().y, kWholeHandPosition.y, 1e-4f);
   EXPECT_NEAR(picture->transform().localScale().y, 0.7f, 1e-4f);
@@ -122,7 +115,7 @@ class FingerTap : public HandOverview, public ::testing::WithParamInterface<Fing
 
 TEST_P(FingerTap, RecordsTheFingerZoomsOntoItAndOpensTheFingerScene) {
   const FingerRow& row = GetParam();
-  input.steps(1);
+  player.frames(1);
   eng::Vec3 zoomedTo{}, zoomedScale{};
   float zoomedRotation = 0;
   engine.setPhaseObserver([&](int phase) {  // the hand's last pose before the scene change
@@ -132,7 +125,7 @@ TEST_P(FingerTap, RecordsTheFingerZoomsOntoItAndOpensTheFingerScene) {
       zoomedRotation = picture->transform().eulerAngles().z;
     }
   });
-  tap(row.name);  // down, then up a frame later
+  player.tap(row.name);  // down, then up a frame later
   EXPECT_EQ(SoundBank::plays(9), 1);
   EXPECT_EQ(Hand_working::myhand_tap, row.number);
   EXPECT_TRUE(*row.visit);
@@ -142,10 +135,10 @@ TEST_P(FingerTap, RecordsTheFingerZoomsOntoItAndOpensTheFingerScene) {
   EXPECT_EQ(Hand_working::lil_move, row.stored);
   EXPECT_EQ(Hand_working::lil_rotation, (eng::Vec3{0, 0, row.rotation}));
   EXPECT_EQ(Hand_working::counter, 0);
-  seconds(0.45f - kFrame);
+  player.seconds(0.45f - kFrame);
   EXPECT_EQ(Hand_working::counter, 1);
   EXPECT_EQ(engine.currentScene(), kHandOverview);
-  seconds(0.05f);
+  player.seconds(0.05f);
   EXPECT_EQ(engine.currentScene(), kFingerScene);
   EXPECT_NEAR(zoomedTo.x, row.zoom.x, 1e-4f);
   EXPECT_NEAR(zoomedTo.y, row.zoom.y, 1e-4f);
@@ -192,37 +185,37 @@ INSTANTIATE_TEST_SUITE_P(Fingers, FingerTap,
                                                      {-4.5f, -30.2f}}));
 
 TEST_F(HandOverview, SecondTapBeforeTheSceneChangeSetsBothFingers) {
-  input.steps(1);
-  tap("lil_finger");
-  tap("ring_finger");
+  player.frames(1);
+  player.tap("lil_finger");
+  player.tap("ring_finger");
   EXPECT_TRUE(Hand_working::lil_fingr);
   EXPECT_TRUE(Hand_working::ring_fingr);
   EXPECT_TRUE(Hand_working::Hand1);
   EXPECT_TRUE(Hand_working::Hand2);
   EXPECT_EQ(Hand_working::myhand_tap, 2);
   EXPECT_EQ(Hand_working::lil_move, (eng::Vec2{6, -44}));
-  seconds(0.45f - kFrame);  // 0.45 s after the second tap
+  player.seconds(0.45f - kFrame);  // 0.45 s after the second tap
   EXPECT_EQ(Hand_working::counter, 2);
   EXPECT_EQ(engine.currentScene(), kHandOverview);
-  seconds(0.05f - 2 * kFrame);  // 0.5 s after the first
+  player.seconds(0.05f - 2 * kFrame);  // 0.5 s after the first
   EXPECT_EQ(engine.currentScene(), kFingerScene) << "the first zoom's end changes the scene";
 }
 
 TEST_F(HandOverview, AnyColliderPlaysTheTapSoundButOnlyFingersAndBackAct) {
-  input.steps(1);
-  tap("palm");
+  player.frames(1);
+  player.tap("palm");
   EXPECT_EQ(SoundBank::plays(9), 1);
   EXPECT_EQ(Hand_working::myhand_tap, 0);
   EXPECT_FALSE(white->activeSelf());
-  input.tap(input.worldToScreen({0, -8, 0}));  // nothing there
+  player.input().tap(player.worldToScreen({0, -8, 0}));  // nothing there
   EXPECT_EQ(SoundBank::plays(9), 1);
 }
 
 TEST_F(HandOverview, TapWhilePausedIsIgnored) {
-  input.steps(1);
+  player.frames(1);
   UiControl::Gameplay_Pause = true;
-  tap("thumb");
-  seconds(1);
+  player.tap("thumb");
+  player.seconds(1);
   EXPECT_EQ(SoundBank::plays(9), 0);
   EXPECT_EQ(Hand_working::myhand_tap, 0);
   EXPECT_EQ(engine.currentScene(), kHandOverview);
@@ -231,21 +224,21 @@ TEST_F(HandOverview, TapWhilePausedIsIgnored) {
 TEST_F(HandOverview, BackFlashesWhiteAndShowsTheWholeHand) {
   picture->setActive(false);
   bar->setActive(true);
-  input.steps(1);
-  tap("back");
+  player.frames(1);
+  player.tap("back");
   EXPECT_FALSE(bar->activeSelf());
   EXPECT_FALSE(backButton->activeSelf());
   EXPECT_FALSE(finger->activeSelf());
   EXPECT_TRUE(picture->activeSelf());
   EXPECT_TRUE(white->activeSelf());
-  seconds(1 - kFrame);
+  player.seconds(1 - kFrame);
   EXPECT_FALSE(white->activeSelf());
   EXPECT_FALSE(bar->activeSelf());
 }
 
 TEST_F(HandOverview, ButtonsAreLeftAsTheSceneSetThemWhileNoFingerWasChosen) {
   backing->setActive(true);
-  input.steps(5);
+  player.frames(5);
   EXPECT_TRUE(backing->activeSelf());
   EXPECT_FALSE(camera->activeSelf());
 }

@@ -6,34 +6,35 @@
 #include "level/Animation_script.h"
 #include "level/NailAnimation_script1.h"
 #include "level/Nails_OnOff.h"
-#include "level/finger_scene.h"
 #include "shell/UiControl.h"
+#include "support/finger_stage_fixture.h"
+#include "support/test_player.h"
 
 namespace {
 
 using FingerIntro = FingerSceneTest;
 
 TEST_F(FingerIntro, ClipperBecomesTouchableExactly302SecondsAfterTheSceneStarts) {
-  frames(1);  // the intro starts on the first frame
-  const double started = engine.timeExact();
-  seconds(0.2f);
+  player().frames(1);  // the intro starts on the first frame
+  const double started = engine().timeExact();
+  player().seconds(0.2f);
   EXPECT_EQ(SoundBank::plays(2), 1);
-  while (engine.timeExact() + kFrame < started + 3.02 - 1e-6) frames(1);
+  while (engine().timeExact() + kFrame < started + 3.02 - 1e-6) player().frames(1);
   EXPECT_FALSE(colliderOn(&clipper->gameObject()));
   EXPECT_FALSE(stages->Particle1->gameObject().activeSelf());
-  frames(1);
-  EXPECT_NEAR(engine.timeExact() - started, 3.02, kFrame);
+  player().frames(1);
+  EXPECT_NEAR(engine().timeExact() - started, 3.02, kFrame);
   EXPECT_TRUE(colliderOn(&clipper->gameObject()));
   EXPECT_TRUE(stages->Particle1->gameObject().activeSelf());
 }
 
 TEST_F(FingerIntro, StoppedGameTimeHoldsTheIntro) {
-  frames(1);
-  engine.setTimeScale(0);
-  frames(400);
+  player().frames(1);
+  engine().setTimeScale(0);
+  player().frames(400);
   EXPECT_FALSE(colliderOn(&clipper->gameObject()));
-  engine.setTimeScale(1);
-  seconds(3.02f);
+  engine().setTimeScale(1);
+  player().seconds(3.02f);
   EXPECT_TRUE(colliderOn(&clipper->gameObject()));
 }
 
@@ -41,7 +42,7 @@ TEST_F(FingerIntro, StoppedGameTimeHoldsTheIntro) {
 class NailsScene : public ::testing::Test {
  protected:
   eng::Engine engine;
-  eng::InputScript input{engine};
+  eng::ScriptedPlayer player{engine};
   NailAnimation_script1* nailIntro = nullptr;
   Animation_script* intro = nullptr;
   eng::Animator* nailAnimator = nullptr;
@@ -50,6 +51,7 @@ class NailsScene : public ::testing::Test {
   std::vector<eng::GameObject*> markers;
 
   void SetUp() override {
+    test_support::failTestsOnMisses(player);
     engine.registerScene(0, [this](eng::Engine& e) { build(e); });
     engine.startScene(0);
   }
@@ -93,15 +95,6 @@ class NailsScene : public ::testing::Test {
           items[static_cast<std::size_t>(i)]->others_icons.push_back(
               markers[static_cast<std::size_t>(j)]);
   }
-  void seconds(float s) {
-    const double until = engine.timeExact() + s - 1e-6;
-    while (engine.timeExact() < until) engine.step(1.0f / 60.0f);
-  }
-  void tap(int item) {
-    eng::Vec2 p;
-    ASSERT_TRUE(input.screenPointOf(items[static_cast<std::size_t>(item)]->gameObject(), p));
-    input.tap(p);
-  }
   bool enabled(int item) const {
     return items[static_cast<std::size_t>(item)]
         ->gameObject()
@@ -114,62 +107,62 @@ class NailsScene : public ::testing::Test {
 };
 
 TEST_F(NailsScene, IntrosEndOnTimeAndEnableTheNailsInOrder) {
-  input.steps(1);
-  seconds(2.7f - 1.0f / 60);
+  player.frames(1);
+  player.seconds(2.7f - 1.0f / 60);
   EXPECT_TRUE(nailAnimator->enabled());
   EXPECT_FALSE(enabled(0));
-  input.steps(1);
+  player.frames(1);
   EXPECT_FALSE(nailAnimator->enabled());
   EXPECT_TRUE(enabled(0) && enabled(1) && enabled(2));
   EXPECT_EQ(SoundBank::plays(9), 1) << "the title clip's sound hook";
-  seconds(4.35f - 2.7f - 1.0f / 60);
+  player.seconds(4.35f - 2.7f - 1.0f / 60);
   EXPECT_TRUE(introAnimator->enabled());
-  input.steps(1);
+  player.frames(1);
   EXPECT_FALSE(introAnimator->enabled());
 }
 
 TEST_F(NailsScene, NailIntroStartedWhilePausedNeverEnablesItsNails) {
   UiControl::Gameplay_Pause = true;
-  input.steps(1);
+  player.frames(1);
   UiControl::Gameplay_Pause = false;
-  seconds(5);
+  player.seconds(5);
   EXPECT_FALSE(enabled(0) || enabled(1) || enabled(2));
   EXPECT_TRUE(nailAnimator->enabled());
 }
 
 TEST_F(NailsScene, SelectingShowsTheMarkerAndOnlyAChangePlaysTheEffect) {
-  input.steps(1);
-  seconds(2.7f);
+  player.frames(1);
+  player.seconds(2.7f);
   markers[2]->setActive(true);
-  tap(0);
+  player.tap(items[0]->gameObject());
   EXPECT_TRUE(markers[0]->activeSelf());
   EXPECT_FALSE(markers[2]->activeSelf());
   EXPECT_TRUE(effectPlayed(0));
   EXPECT_EQ(Nails_OnOff::Name, "nail0");
-  seconds(2);  // the effect dies out
+  player.seconds(2);  // the effect dies out
   ASSERT_FALSE(effectPlayed(0));
   markers[1]->setActive(true);
-  tap(0);  // already selected: marker again, no effect
+  player.tap(items[0]->gameObject());  // already selected: marker again, no effect
   EXPECT_TRUE(markers[0]->activeSelf());
   EXPECT_FALSE(markers[1]->activeSelf());
   EXPECT_FALSE(effectPlayed(0));
-  tap(1);
+  player.tap(items[1]->gameObject());
   EXPECT_TRUE(effectPlayed(1));
   EXPECT_EQ(Nails_OnOff::Name, "nail1");
 }
 
 TEST_F(NailsScene, SelectionOutlivesTheSceneAndIsIgnoredWhilePaused) {
-  input.steps(1);
-  seconds(2.7f);
-  tap(2);
+  player.frames(1);
+  player.seconds(2.7f);
+  player.tap(items[2]->gameObject());
   engine.startScene(0);  // a later visit
-  input.steps(1);
-  seconds(2.7f);
-  tap(2);
+  player.frames(1);
+  player.seconds(2.7f);
+  player.tap(items[2]->gameObject());
   EXPECT_TRUE(markers[2]->activeSelf());
   EXPECT_FALSE(effectPlayed(2)) << "selected last time already";
   UiControl::Gameplay_Pause = true;
-  tap(0);
+  player.tap(items[0]->gameObject());
   EXPECT_FALSE(markers[0]->activeSelf());
   EXPECT_EQ(Nails_OnOff::Name, "nail2");
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "level/finger_scene.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
+#include "support/finger_stage_fixture.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ using StageMachine = FingerSceneTest;
 TEST_F(StageMachine, EveryEntryStartsAtZeroAndTheFirstUnpausedFrameStartsClipping) {
   State_Control::States = State_Control::Glittered;  // left over from an earlier visit
   UiControl::Gameplay_Pause = true;
-  frames(3);
+  player().frames(3);
   EXPECT_EQ(State_Control::States, State_Control::Startup);
   EXPECT_FALSE(cameraButton->activeSelf());
   EXPECT_FALSE(leaveButton->activeSelf());
   UiControl::Gameplay_Pause = false;
-  frames(1);
+  player().frames(1);
   EXPECT_EQ(State_Control::States, State_Control::Clipping);
   EXPECT_EQ(stages->show_states, State_Control::Startup);  // copied before the hand-over
-  frames(1);
+  player().frames(1);
   EXPECT_EQ(stages->show_states, State_Control::Clipping);
 }
 
@@ -33,10 +33,10 @@ struct PendingHandOver {
 class HandOver : public FingerSceneTest, public ::testing::WithParamInterface<PendingHandOver> {};
 
 TEST_P(HandOver, WaitsWhilePausedAndHappensOnTheFirstUnpausedFrame) {
-  frames(1);
+  player().frames(1);
   UiControl::Gameplay_Pause = true;
   State_Control::States = GetParam().pending;
-  frames(5);
+  player().frames(5);
   EXPECT_EQ(State_Control::States, GetParam().pending);
   EXPECT_EQ(stages->show_states, GetParam().pending);
   EXPECT_FALSE(stages->Particle2->gameObject().activeSelf());
@@ -44,11 +44,11 @@ TEST_P(HandOver, WaitsWhilePausedAndHappensOnTheFirstUnpausedFrame) {
   EXPECT_FALSE(cameraButton->activeSelf());
 
   UiControl::Gameplay_Pause = false;
-  frames(1);
+  player().frames(1);
   EXPECT_EQ(State_Control::States, GetParam().next);
-  frames(1);
+  player().frames(1);
   EXPECT_EQ(State_Control::States, GetParam().next) << "each hand-over happens once";
-  seconds(0.1f);
+  player().seconds(0.1f);
 
   const bool painting = GetParam().next == State_Control::Painting;
   const bool glittering = GetParam().next == State_Control::Glittering;
@@ -72,66 +72,66 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StageMachine, ClippingHandOverSwitchesTheClipperOff) {
   pastIntro();
   State_Control::States = State_Control::Clipped;
-  frames(1);
+  player().frames(1);
   EXPECT_FALSE(colliderOn(&clipper->gameObject()));
 }
 
 TEST_F(StageMachine, ShortOnceListIsReportedAndCountsAsFalse) {
   stages->off = {false};
-  frames(1);
+  player().frames(1);
   EXPECT_TRUE(
       eng::Log::contains(eng::LogLevel::Error,
                          "State_Control: off holds 1 entries, needs 4; the missing ones count "
                          "as false"));
   EXPECT_EQ(State_Control::States, State_Control::Clipping);
   State_Control::States = State_Control::Glittered;
-  frames(1);
+  player().frames(1);
   EXPECT_EQ(State_Control::States, State_Control::Finished);
 }
 
 TEST_F(StageMachine, LeavingPlaysTheButtonSoundAtOnceAndGoesThroughTheLoadingScreen) {
-  frames(1);
+  player().frames(1);
   stages->scene_loading();
   EXPECT_EQ(SoundBank::plays(3), 1);
-  seconds(0.2f - kFrame);
-  EXPECT_EQ(engine.currentScene(), kFingerScene);
-  frames(1);
-  EXPECT_EQ(engine.currentScene(), 1);
+  player().seconds(0.2f - kFrame);
+  EXPECT_EQ(engine().currentScene(), kFingerScene);
+  player().frames(1);
+  EXPECT_EQ(engine().currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
 }
 
 using ToolIcons = FingerSceneTest;
 
 TEST_F(ToolIcons, IconSlidesItsToolInEvenWhilePausedButTheToolWaitsForItsStage) {
-  frames(1);
+  player().frames(1);
   UiControl::Gameplay_Pause = true;
-  tap(icons[0]->gameObject());
+  player().tap(icons[0]->gameObject());
   UiControl::Gameplay_Pause = false;
   EXPECT_EQ(SoundBank::plays(6), 1);
   EXPECT_FALSE(colliderOn(&icons[0]->gameObject()));
-  seconds(0.25f - kFrame);  // half way: the slide is linear
+  player().seconds(0.25f - kFrame);  // half way: the slide is linear
   EXPECT_NEAR(at(&clipper->gameObject()).x, (kParked.x + kRest.x) / 2, 1e-3f);
-  seconds(0.25f);
+  player().seconds(0.25f);
   EXPECT_FLOAT_EQ(at(&clipper->gameObject()).x, kRest.x);
   EXPECT_FLOAT_EQ(at(&clipper->gameObject()).y, kParked.y);
   EXPECT_FLOAT_EQ(alpha(&icons[0]->gameObject()), 0.6f);
 
   // Slid in before the intro enabled its collider: the clipper cannot be picked up yet.
-  press(clipper->gameObject());
+  player().press(clipper->gameObject());
   EXPECT_FALSE(clipper->dragging);
-  lift();
-  tap(icons[0]->gameObject());
+  player().lift();
+  player().tap(icons[0]->gameObject());
   EXPECT_EQ(SoundBank::plays(6), 1) << "a touched icon stays untouchable";
 }
 
 TEST_F(ToolIcons, EachIconActsOnItsOwnToolAndHint) {
-  frames(1);
+  player().seconds(2.6f);  // the intro has popped the icons in
   stages->Particle1->gameObject().setActive(true);
   stages->Particle2->gameObject().setActive(true);
   stages->Particle3->gameObject().setActive(true);
-  tap(icons[1]->gameObject());
-  tap(icons[2]->gameObject());
-  seconds(0.5f);
+  player().tap(icons[1]->gameObject());
+  player().tap(icons[2]->gameObject());
+  player().seconds(0.5f);
   EXPECT_FLOAT_EQ(at(&polish->gameObject()).x, kRest.x);
   EXPECT_FLOAT_EQ(at(&glitter->gameObject()).x, kRest.x);
   EXPECT_FLOAT_EQ(at(&clipper->gameObject()).x, kParked.x);
@@ -143,9 +143,9 @@ TEST_F(ToolIcons, EachIconActsOnItsOwnToolAndHint) {
 
 TEST_F(ToolIcons, IconWithAnUnknownNumberOnlyPlaysItsSound) {
   icons[0]->Number = 7;
-  frames(1);
-  tap(icons[0]->gameObject());
-  seconds(0.5f);
+  player().frames(1);
+  player().tap(icons[0]->gameObject());
+  player().seconds(0.5f);
   EXPECT_EQ(SoundBank::plays(6), 1);
   EXPECT_EQ(at(&clipper->gameObject()), kParked);
   EXPECT_TRUE(colliderOn(&icons[0]->gameObject()));

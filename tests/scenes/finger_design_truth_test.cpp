@@ -13,9 +13,9 @@
 #include "level/Hand_working.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
-#include "scenes/finger_fixture.h"
 #include "scenes/finger_scene.h"
 #include "scenes/hand_layout.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class DesignTruth : public FingerGame {
     Layers shows;
     std::string colour;
     const auto* polish =
-        object("MainColour" + std::to_string(variant))->findInChildren("NailPolish");
+        player().object("MainColour" + std::to_string(variant))->findInChildren("NailPolish");
     if (polish->getComponent<TavrinMasking>()->completed)
       colour =
           item("polish",
@@ -75,7 +75,7 @@ class DesignTruth : public FingerGame {
       if (n.rfind("jewel_", 0) == 0) shows.insert(item("jewel", n.substr(6)));
     }
     for (const content::StickerLayout& s : content::kStickers) {
-      const eng::GameObject* o = object(s.name);
+      const eng::GameObject* o = player().object(s.name);
       if (o->activeInHierarchy() && o->getComponent<eng::SpriteRenderer>()->color.a > 0.5f)
         shows.insert(std::string("sticker ") + s.name);
     }
@@ -117,26 +117,27 @@ class DesignTruth : public FingerGame {
     if (d.stages) {
       playTheStages();
     } else {
-      seconds(2.2f);  // the pattern and jewel tabs wake
+      player().seconds(2.2f);  // the pattern and jewel tabs wake
     }
     if (d.colourTab != nullptr) {
-      tap(d.colourTab);
-      tap(d.bottle);
-      frames(1);
+      player().tap(d.colourTab);
+      player().tap(d.bottle);
+      player().frames(1);
       const std::string layer = d.layer;
-      paintNail(d.brush,
-                [this, layer] { return object(layer)->getComponent<TavrinMasking>()->completed; });
-      frames(15);
+      paintNail(d.brush, [this, layer] {
+        return player().object(layer)->getComponent<TavrinMasking>()->completed;
+      });
+      player().frames(15);
     }
     if (d.pattern != nullptr) {
-      tap("PatternTab");
-      tap(d.pattern);
-      frames(1);
+      player().tap("PatternTab");
+      player().tap(d.pattern);
+      player().frames(1);
     }
     if (d.jewel != nullptr) {
-      tap("JewelTab");
-      tap(d.jewel);
-      frames(1);
+      player().tap("JewelTab");
+      player().tap(d.jewel);
+      player().frames(1);
     }
   }
 };
@@ -155,7 +156,7 @@ TEST_F(DesignTruth, TheHandAndALaterVisitShowEachFingerAsTheFingerSceneShowedIt)
     }
     // Back on the hand's overview (the hand selection leads there).
     engine().startScene(kHandOverview);
-    frames(2);
+    player().frames(2);
     EXPECT_EQ(onTheHand(content::kFingers[static_cast<std::size_t>(i)].colliderName), left[i])
         << d.what;
   }
@@ -166,13 +167,13 @@ TEST_F(DesignTruth, TheHandAndALaterVisitShowEachFingerAsTheFingerSceneShowedIt)
   for (int i = 0; i < 4; ++i) {
     const Design& d = kDesigns[i];
     enterFingerScene(d.variant == 0 ? 1 : 0, i + 1);
-    frames(2);
+    player().frames(2);
     Layers expected;
     for (const std::string& layer : left[i])
       if (layer.rfind("sticker", 0) != 0) expected.insert(layer);  // the stickers are redone
     EXPECT_EQ(replayed(), expected) << d.what;
     engine().startScene(kHandOverview);
-    frames(2);
+    player().frames(2);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "level/Glitter_working.h"
 #include "level/State_Control.h"
 #include "level/glitter_twinkle.h"
-#include "scenes/finger_fixture.h"
 #include "scenes/finger_scene.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -23,32 +23,33 @@ TEST_F(Glitter, OneSweepOfTheWandAcrossTheNailFindsEveryStickerOfItsSet) {
     waitForTheIntro();
     slideIn(1);
     clipEveryPiece();
-    seconds(0.6f);
+    player().seconds(0.6f);
     slideIn(2);
     paintNail("Paint_brush", [] { return State_Control::States >= State_Control::Painted; });
-    seconds(0.7f);
+    player().seconds(0.7f);
     ASSERT_EQ(State_Control::States, State_Control::Glittering);
     slideIn(3);
-    press("Glitter_brush");
-    dragTo(eng::Vec3{kNailCentre.x - 1.4f, kNailCentre.y - 0.4f, 0});  // off the nail, at its left
-    dragTo(eng::Vec3{kNailCentre.x + 1.4f, kNailCentre.y - 0.4f, 0});
-    lift();
+    player().press("Glitter_brush");
+    player().dragTo(
+        eng::Vec3{kNailCentre.x - 1.4f, kNailCentre.y - 0.4f, 0});  // off the nail, at its left
+    player().dragTo(eng::Vec3{kNailCentre.x + 1.4f, kNailCentre.y - 0.4f, 0});
+    player().lift();
     EXPECT_EQ(Glitter_working::instance->count, 3) << "variant " << variant;
   }
 }
 
 TEST_F(Glitter, PaintedGlitterTwinklesWherePainted) {
   enterFingerScene(1);
-  seconds(2.2f);
-  const auto* twinkle = object("GlitterTwinkle")->getComponent<GlitterTwinkle>();
-  tap("GlitterTab");
-  tap("bottle_glitter_1_silver");
-  seconds(1.0f);
+  player().seconds(2.2f);
+  const auto* twinkle = player().object("GlitterTwinkle")->getComponent<GlitterTwinkle>();
+  player().tap("GlitterTab");
+  player().tap("bottle_glitter_1_silver");
+  player().seconds(1.0f);
   EXPECT_EQ(twinkle->twinkling(), 0) << "nothing painted, nothing twinkles";
-  const TavrinMasking* silver = object("glitter_1_silver")->getComponent<TavrinMasking>();
+  const TavrinMasking* silver = player().object("glitter_1_silver")->getComponent<TavrinMasking>();
   paintNail("Glitter_Brush", [silver] { return silver->completed; });
   ASSERT_TRUE(silver->completed);
-  seconds(0.3f);
+  player().seconds(0.3f);
   EXPECT_GE(twinkle->twinkling(), 2);
   // Every sparkle sits on the nail's painted glitter.
   for (eng::GameObject* o : engine().objects()) {

@@ -14,7 +14,7 @@
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
 #include "level/finger_guide.h"
-#include "scenes/finger_fixture.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -23,26 +23,26 @@ using finger_test::FingerGame;
 class FirstTimeRoad : public FingerGame {
  protected:
   std::string caption() const {
-    const eng::GameObject* o = object("GuideCaption");
+    const eng::GameObject* o = player().object("GuideCaption");
     return o != nullptr && o->activeInHierarchy() ? o->getComponent<eng::UIText>()->text : "";
   }
-  bool handShown() const { return shown("GuideHand"); }
+  bool handShown() const { return player().shown("GuideHand"); }
   float progress() const {
-    const eng::GameObject* o = object("StepProgress");
+    const eng::GameObject* o = player().object("StepProgress");
     return o != nullptr && o->activeInHierarchy() ? o->getComponent<eng::UIProgressBar>()->value()
                                                   : -1;
   }
   std::string progressLabel() const {
-    return object("StepProgressLabel")->getComponent<eng::UIText>()->text;
+    return player().object("StepProgressLabel")->getComponent<eng::UIText>()->text;
   }
   // The hand's fingertip is within `reach` world units of the named object at some point of
   // one play of its gesture.
   bool handVisits(const std::string& name, float reach = 0.6f) {
-    const eng::Vec3 target = object(name)->transform().position();
+    const eng::Vec3 target = player().object(name)->transform().position();
     for (int f = 0; f < 140; ++f) {
-      const eng::Vec3 p = object("GuideHand")->transform().position();
+      const eng::Vec3 p = player().object("GuideHand")->transform().position();
       if ((p - target).xy().length() <= reach) return true;
-      frames(1);
+      player().frames(1);
     }
     return false;
   }
@@ -67,7 +67,7 @@ class FirstTimeRoad : public FingerGame {
 
 TEST_F(FirstTimeRoad, EachStepIsShownAndTheCueIsFullExactlyWhenItsToolCompletes) {
   enterFingerScene(0);
-  seconds(1.0f);
+  player().seconds(1.0f);
   EXPECT_FALSE(handShown()) << "no guide during the intro";
   waitForTheIntro();
 
@@ -83,20 +83,20 @@ TEST_F(FirstTimeRoad, EachStepIsShownAndTheCueIsFullExactlyWhenItsToolCompletes)
   EXPECT_TRUE(handVisits("Nail_cutter"));
   EXPECT_TRUE(handVisits("cut1"));
   watchTheCue(State_Control::Clipping, [] { return Nail_Working::instance->count == 4; });
-  press("Nail_cutter");
+  player().press("Nail_cutter");
   EXPECT_FALSE(handShown()) << "gone once the player holds the clipper";
   for (int i = 1; i <= 4; ++i) {
-    dragTo("cut" + std::to_string(i));
+    player().dragToObject("cut" + std::to_string(i));
     if (State_Control::States == State_Control::Clipping) {
       EXPECT_FLOAT_EQ(progress(), static_cast<float>(Nail_Working::instance->count) / 4);
     }
-    seconds(0.55f);
+    player().seconds(0.55f);
   }
-  lift();
+  player().lift();
   stopWatching();
   EXPECT_EQ(mismatches_, 0);
   EXPECT_EQ(fullLabel_, "All clipped!");
-  seconds(0.6f);
+  player().seconds(0.6f);
 
   // Painting: the cue follows the polish and is full at the stamp that completes it.
   ASSERT_EQ(State_Control::States, State_Control::Painting);
@@ -106,21 +106,21 @@ TEST_F(FirstTimeRoad, EachStepIsShownAndTheCueIsFullExactlyWhenItsToolCompletes)
   EXPECT_NE(caption().find("polish"), std::string::npos);
   EXPECT_TRUE(handVisits("Paint_brush"));
   const TavrinMasking* polish =
-      object("MainColour0")->findInChildren("NailPolish")->getComponent<TavrinMasking>();
+      player().object("MainColour0")->findInChildren("NailPolish")->getComponent<TavrinMasking>();
   watchTheCue(State_Control::Painting, [polish] { return polish->completed; });
-  press("Paint_brush");
+  player().press("Paint_brush");
   EXPECT_FALSE(handShown());
   // A little polish, then the player stops: the hand comes back after the idle time.
-  dragTo(eng::Vec3{-0.8f, 1.8f, 0});
-  dragTo(eng::Vec3{0.8f, 1.8f, 0});
-  dragTo(eng::Vec3{-0.8f, 2.4f, 0});
-  lift();
+  player().dragTo(eng::Vec3{-0.8f, 1.8f, 0});
+  player().dragTo(eng::Vec3{0.8f, 1.8f, 0});
+  player().dragTo(eng::Vec3{-0.8f, 2.4f, 0});
+  player().lift();
   const float partly = progress();
   EXPECT_GT(partly, 0);
   EXPECT_LT(partly, 1);
-  seconds(FingerGuide::kIdleSeconds - 0.2f);
+  player().seconds(FingerGuide::kIdleSeconds - 0.2f);
   EXPECT_FALSE(handShown());
-  seconds(0.3f);
+  player().seconds(0.3f);
   EXPECT_TRUE(handShown()) << "shown again after a few seconds without progress";
   EXPECT_NE(caption().find("polish"), std::string::npos);
   paintNail("Paint_brush", [] { return PaintBrushl_Working1::instance->target_lock; });
@@ -128,7 +128,7 @@ TEST_F(FirstTimeRoad, EachStepIsShownAndTheCueIsFullExactlyWhenItsToolCompletes)
   EXPECT_EQ(mismatches_, 0);
   EXPECT_TRUE(polish->completed);
   EXPECT_EQ(fullLabel_, "Polish done!");
-  seconds(0.6f);
+  player().seconds(0.6f);
 
   // Glitter: the wand, three stickers.
   ASSERT_EQ(State_Control::States, State_Control::Glittering);
@@ -138,7 +138,7 @@ TEST_F(FirstTimeRoad, EachStepIsShownAndTheCueIsFullExactlyWhenItsToolCompletes)
   EXPECT_TRUE(handVisits("Glitter_brush"));
   watchTheCue(State_Control::Glittering, [] { return Glitter_working::instance->count == 3; });
   placeStickers();
-  seconds(0.6f);
+  player().seconds(0.6f);
   stopWatching();
   EXPECT_EQ(mismatches_, 0);
   EXPECT_EQ(fullLabel_, "All stickers found!");

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "canvas/TavrinMasking.h"
+#include "design/Random_reference.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
-#include "scenes/finger_fixture.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class FingerScene : public FingerGame, public ::testing::WithParamInterface<int>
 TEST_P(FingerScene, StartsCleanAndShowsTheVariantsNailAndColour) {
   const int variant = GetParam();
   enterFingerScene(variant);
-  frames(299);
+  player().frames(299);
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Warning), 0);
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 0);
   for (const eng::LogLine& line : eng::Log::lines())
@@ -28,12 +29,13 @@ TEST_P(FingerScene, StartsCleanAndShowsTheVariantsNailAndColour) {
       ADD_FAILURE() << line.message << " (" << line.context << ")";
 
   const bool cut = variant == 2;
-  EXPECT_EQ(shown("Curve"), !cut);
-  EXPECT_EQ(shown("Cut"), cut);
-  for (int v = 0; v < 3; ++v) EXPECT_EQ(shown("MainColour" + std::to_string(v)), v == variant);
+  EXPECT_EQ(player().shown("Curve"), !cut);
+  EXPECT_EQ(player().shown("Cut"), cut);
+  for (int v = 0; v < 3; ++v)
+    EXPECT_EQ(player().shown("MainColour" + std::to_string(v)), v == variant);
   EXPECT_EQ(Nail_Working::instance->cutted, cut);
   // The polish brush carries the variant's polish.
-  const eng::GameObject* brush = object("Paint_brush");
+  const eng::GameObject* brush = player().object("Paint_brush");
   ASSERT_NE(brush, nullptr);
   EXPECT_EQ(brush->getComponent<eng::SpriteRenderer>()->sprite.name,
             "tools/polish_brush_" + std::to_string(variant));
@@ -42,22 +44,23 @@ TEST_P(FingerScene, StartsCleanAndShowsTheVariantsNailAndColour) {
 TEST_P(FingerScene, TheIntroBringsEverythingInAndHandsTheClipperOverAt302Seconds) {
   enterFingerScene(GetParam());
   const auto colliderOn = [this](const char* name) {
-    const eng::GameObject* o = object(name);
+    const eng::GameObject* o = player().object(name);
     return o != nullptr && o->getComponent<eng::Collider2D>()->enabled();
   };
-  EXPECT_LT(object("FingerRig")->transform().position().y, -5) << "the finger starts below";
+  EXPECT_LT(player().object("FingerRig")->transform().position().y, -5)
+      << "the finger starts below";
   EXPECT_FALSE(colliderOn("Color_collider"));
-  seconds(3.0f);
+  player().seconds(3.0f);
   EXPECT_FALSE(colliderOn("Nail_cutter")) << "not before 3.02 s";
   EXPECT_TRUE(colliderOn("Color_collider"));
   EXPECT_TRUE(colliderOn("Nails_colliders"));
-  seconds(0.05f);
+  player().seconds(0.05f);
   EXPECT_TRUE(colliderOn("Nail_cutter"));
-  EXPECT_TRUE(shown("ClipperHint"));
-  EXPECT_NEAR(object("FingerRig")->transform().position().y, 0, 1e-4f);
+  EXPECT_TRUE(player().shown("ClipperHint"));
+  EXPECT_NEAR(player().object("FingerRig")->transform().position().y, 0, 1e-4f);
   for (const char* icon : {"Nail_icon", "Paint_brush_icon", "Glitter_icon"})
-    EXPECT_NEAR(object(icon)->transform().localScale().x, 1, 1e-4f) << icon;
-  EXPECT_NEAR(object("ReferenceCard")->transform().localScale().x, 0.7f, 1e-4f);
+    EXPECT_NEAR(player().object(icon)->transform().localScale().x, 1, 1e-4f) << icon;
+  EXPECT_NEAR(player().object("ReferenceCard")->transform().localScale().x, 0.7f, 1e-4f);
   // Only the first piece of the nail in play can be clipped at first.
   const bool cut = GetParam() == 2;
   EXPECT_TRUE(colliderOn(cut ? "cutted1" : "cut1"));
@@ -70,31 +73,47 @@ TEST_P(FingerScene, TheStagesPlayThroughToTheCameraAndLeaveButtons) {
   waitForTheIntro();
   slideIn(1);
   clipEveryPiece();
-  seconds(0.6f);
+  player().seconds(0.6f);
   ASSERT_EQ(State_Control::States, State_Control::Painting);
 
   slideIn(2);
   paintNail("Paint_brush", [] { return PaintBrushl_Working1::instance->target_lock; });
-  const auto* polish = object("MainColour" + std::to_string(variant))->findInChildren("NailPolish");
+  const auto* polish =
+      player().object("MainColour" + std::to_string(variant))->findInChildren("NailPolish");
   ASSERT_NE(polish, nullptr);
   EXPECT_TRUE(polish->getComponent<TavrinMasking>()->completed);
-  seconds(0.6f);
+  player().seconds(0.6f);
   ASSERT_EQ(State_Control::States, State_Control::Glittering);
 
   slideIn(3);
   placeStickers();
   EXPECT_TRUE(Glitter_working::instance->target_lock);
-  seconds(0.6f);
+  player().seconds(0.6f);
   EXPECT_EQ(State_Control::States, State_Control::Finished);
-  EXPECT_TRUE(shown("Camera_btn"));
-  EXPECT_TRUE(shown("Scene_out"));
+  EXPECT_TRUE(player().shown("Camera_btn"));
+  EXPECT_TRUE(player().shown("Scene_out"));
 }
 
 TEST_F(FingerGame, TheThumbHasItsOwnDrawingTheOtherFingersShareOne) {
   for (int finger = 1; finger <= 5; ++finger) {
     enterFingerScene(0, finger);
-    const std::string& art = object("Finger")->getComponent<eng::SpriteRenderer>()->sprite.name;
+    const std::string& art =
+        player().object("Finger")->getComponent<eng::SpriteRenderer>()->sprite.name;
     EXPECT_EQ(art, finger == 5 ? "hands/thumb_light" : "hands/finger_light") << finger;
+  }
+}
+
+TEST_F(FingerGame, AChosenVariantComesOnceEvenAfterItselfAndAnUnknownOneLeavesTheDrawRandom) {
+  enterFingerScene(1);
+  enterFingerScene(1);  // the chosen draw may repeat the one before it
+  eng::Log::clear();
+  Random_reference::chooseNextVariant(3);
+  EXPECT_EQ(eng::Log::count("no reference variant 3; the draw stays random"), 1);
+  for (int visit = 0; visit < 6; ++visit) {
+    engine().startScene(kFingerScene);
+    player().frames(1);
+    ASSERT_NE(shownVariant(), 1) << "visit " << visit << ": the random draws never repeat";
+    Random_reference::Name = 1;
   }
 }
 

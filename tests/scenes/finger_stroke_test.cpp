@@ -6,8 +6,8 @@
 
 #include "canvas/TavrinMasking.h"
 #include "level/State_Control.h"
-#include "scenes/finger_fixture.h"
 #include "scenes/finger_scene.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using finger_test::FingerGame;
 class FastSwipe : public FingerGame {
  protected:
   TavrinMasking* polish() {
-    eng::GameObject* group = object("MainColour" + std::to_string(shownVariant()));
+    eng::GameObject* group = player().object("MainColour" + std::to_string(shownVariant()));
     eng::GameObject* canvas = group != nullptr ? group->findInChildren("NailPolish") : nullptr;
     return canvas != nullptr ? canvas->getComponent<TavrinMasking>() : nullptr;
   }
@@ -28,20 +28,20 @@ TEST_F(FastSwipe, ACrossingInThreeFramesLeavesOneConnectedStroke) {
   waitForTheIntro();
   slideIn(1);
   clipEveryPiece();
-  seconds(0.6f);
+  player().seconds(0.6f);
   ASSERT_EQ(State_Control::States, State_Control::Painting);
   slideIn(2);
   TavrinMasking* canvas = polish();
   ASSERT_NE(canvas, nullptr);
 
   // Pick the brush up and bring it, off the nail, to its left; then cross in three frames.
-  press("Paint_brush");
+  player().press("Paint_brush");
   const float y = kNailCentre.y;
-  dragTo(eng::Vec3{kNailCentre.x - 1.7f, y, 0});
+  player().dragTo(eng::Vec3{kNailCentre.x - 1.7f, y, 0});
   const std::vector<std::uint8_t> before = canvas->pixels();
-  dragTo(eng::Vec3{kNailCentre.x + 1.7f, y, 0}, 3.4f / 3 + 0.01f);
-  lift();
-  frames(2);
+  player().dragTo(eng::Vec3{kNailCentre.x + 1.7f, y, 0}, 3.4f / 3 + 0.01f);
+  player().lift();
+  player().frames(2);
 
   // The row through the swipe: every pixel the picture shows between the first and the last
   // painted one is painted (no gap), and the stroke spans the two stamps that landed on the

@@ -10,8 +10,8 @@
 
 #include "level/OverAll_btn.h"
 #include "level/Tool_Drag.h"
-#include "scenes/finger_fixture.h"
 #include "scenes/touch_target_check.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ class FingerTouchTargets : public finger_test::FingerGame,
 };
 TEST_P(FingerTouchTargets, AreFingerSizedAndInsideTheSafeArea) {
   enterFingerScene(1);
-  seconds(0.5f);  // the rest positions are taken at start-up
+  player().seconds(0.5f);  // the rest positions are taken at start-up
   checkTargets("finger scene");
   engine().startScene(kFingerVisit);
-  frames(2);
+  player().frames(2);
   checkTargets("finished finger");
 }
 

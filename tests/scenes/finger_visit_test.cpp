@@ -10,8 +10,8 @@
 #include "design/Nail_Match.h"
 #include "design/Nail_color_stored.h"
 #include "level/Hand_working.h"
-#include "scenes/finger_fixture.h"
 #include "shell/LoadingScreen.h"
+#include "support/finger_game.h"
 
 namespace {
 
@@ -20,20 +20,20 @@ using finger_test::FingerGame;
 class FingerVisit : public FingerGame {
  protected:
   void pick(const char* tab, const std::string& button) {
-    tap(tab);
-    tap(button);
-    frames(1);
+    player().tap(tab);
+    player().tap(button);
+    player().frames(1);
   }
   // In the finger scene: a pattern and a jewel, then a polish colour; then the showcase star.
   void designAndShowcase(const std::string& colour, const std::string& pattern,
                          const std::string& jewel) {
-    seconds(2.2f);  // the pattern and jewel tabs wake after 2.1 s
+    player().seconds(2.2f);  // the pattern and jewel tabs wake after 2.1 s
     pick("PatternTab", "patternbutton_" + pattern);
     pick("JewelTab", "jewelbutton_" + jewel);
     pick("PolishTab", "bottle_polish_" + colour);
-    tap("Showcase");
-    ASSERT_TRUE(runUntilScene(kFingerVisit, 60));
-    frames(2);
+    player().tap("Showcase");
+    ASSERT_TRUE(player().waitForScene(kFingerVisit, 1));
+    player().frames(2);
   }
   bool anyShownWithPrefix(const std::string& prefix) {
     for (eng::GameObject* o : engine().objects())
@@ -53,27 +53,27 @@ TEST_F(FingerVisit, ShowsTheFinishedFingerBesideTheOtherFingersDesigns) {
   for (const char* item :
        {"finished_middle_finger_polish_5_blue", "finished_middle_finger_patterns_2_polka",
         "finished_middle_finger_jewels_0_diamond", "record_ring_finger_polish_3_yellow"})
-    EXPECT_TRUE(shown(item)) << item;
+    EXPECT_TRUE(player().shown(item)) << item;
   EXPECT_FALSE(anyShownWithPrefix("record_middle_finger_")) << "the finished finger shows once";
   const eng::GameObject* sparkle =
-      object("finished_middle_finger_polish_5_blue")->findChild("FinishedSparkle");
+      player().object("finished_middle_finger_polish_5_blue")->findChild("FinishedSparkle");
   ASSERT_NE(sparkle, nullptr);
   EXPECT_TRUE(sparkle->getComponent<eng::ParticleSystem>()->isPlaying());
   EXPECT_EQ(Nail_Match::store_hand3, 5) << "the design is recorded for its replay";
   for (const eng::LogLine& line : eng::Log::lines())
     EXPECT_EQ(line.level, eng::LogLevel::Info) << line.message << " (" << line.context << ")";
 
-  tap("BackToHands");
-  ASSERT_TRUE(runUntilScene(1, 30));
+  player().tap("BackToHands");
+  ASSERT_TRUE(player().waitForScene(1, 0.5f));
   EXPECT_EQ(LoadingScreen::loadlevelindex, kHandSelection);
 }
 
 TEST_F(FingerVisit, APhotoOfTheHandIsSavedToTheAlbum) {
   enterFingerScene(1);
   designAndShowcase("1_pink", "3_hearts", "1_heart_gem");
-  tap("Camera_btn");
-  EXPECT_TRUE(shown("SharePanel"));
-  tap("SaveButton");
+  player().tap("Camera_btn");
+  EXPECT_TRUE(player().shown("SharePanel"));
+  player().tap("SaveButton");
   ASSERT_EQ(gallery().pictures().size(), 1u);
   EXPECT_EQ(gallery().pictures()[0].album, "Saffrine");
   EXPECT_EQ(gallery().pictures()[0].fileName, "Plumvale0.png");
@@ -89,10 +89,10 @@ TEST_F(FingerVisit, ComingBackToTheFingerShowsItsRecordedDesignOnTheNail) {
 
   // Back to the same finger (its flag still set): the record of the visit before shows.
   enterFingerScene(0);
-  EXPECT_TRUE(shown("replay_polish_4_mint"));
-  EXPECT_TRUE(shown("replay_pattern_1_stripes"));
-  EXPECT_TRUE(shown("replay_jewel_2_pearls"));
-  EXPECT_FALSE(shown("replay_glitter_4_lilac"));
+  EXPECT_TRUE(player().shown("replay_polish_4_mint"));
+  EXPECT_TRUE(player().shown("replay_pattern_1_stripes"));
+  EXPECT_TRUE(player().shown("replay_jewel_2_pearls"));
+  EXPECT_FALSE(player().shown("replay_glitter_4_lilac"));
 }
 
 }  // namespace

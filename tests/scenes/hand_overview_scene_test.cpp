@@ -38,19 +38,19 @@ float wrapDegrees(float a) {
 }
 
 eng::Collider2D* colliderOf(Game& game, const std::string& name) {
-  eng::GameObject* o = game.object(name);
+  eng::GameObject* o = game.player().object(name);
   return o != nullptr ? o->getComponent<eng::Collider2D>() : nullptr;
 }
 
 TEST(HandOverviewScene, TheZoomOfEachFingerCentresItsNailUprightInTheView) {
   Game game;
   game.start(kHandOverview);
-  eng::Transform& hand = game.object("Hand")->transform();
+  eng::Transform& hand = game.player().object("Hand")->transform();
   for (const Zoom& z : kZoomTable) {
     hand.setLocalScale({5, 5, 1});
     hand.setPosition({z.position.x, z.position.y, 0});
     hand.setLocalEulerAngles({0, 0, z.rotation});
-    const eng::GameObject* nail = game.object(std::string(z.finger) + "_polish_0_red");
+    const eng::GameObject* nail = game.player().object(std::string(z.finger) + "_polish_0_red");
     ASSERT_NE(nail, nullptr) << z.finger;
     const eng::Vec3 at = nail->transform().position();
     EXPECT_NEAR(at.x, 0, 0.02f * 5) << z.finger;  // 0.02 hand units, zoomed 5 times
@@ -107,10 +107,10 @@ TEST(HandOverviewScene, ReturningFromAFingerShowsItsRecordedColourAndPatternByPa
   Nail_Match::ptrn2 = true;
   Game game;
   game.start(kHandOverview);
-  EXPECT_TRUE(game.shown("ring_finger_polish_4_mint"));
-  EXPECT_TRUE(game.shown("ring_finger_patterns_1_stripes"));
-  EXPECT_FALSE(game.shown("ring_finger_glitter_4_lilac"));
-  EXPECT_FALSE(game.shown("middle_finger_polish_4_mint"));
+  EXPECT_TRUE(game.player().shown("ring_finger_polish_4_mint"));
+  EXPECT_TRUE(game.player().shown("ring_finger_patterns_1_stripes"));
+  EXPECT_FALSE(game.player().shown("ring_finger_glitter_4_lilac"));
+  EXPECT_FALSE(game.player().shown("middle_finger_polish_4_mint"));
 }
 
 TEST(HandOverviewScene, DrawsTheHandInTheToneChosenOnTheCarousel) {
@@ -119,7 +119,7 @@ TEST(HandOverviewScene, DrawsTheHandInTheToneChosenOnTheCarousel) {
     content::HandLook::chosen = tone;
     Game game;
     game.start(kHandOverview);
-    EXPECT_EQ(game.object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name,
+    EXPECT_EQ(game.player().object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name,
               content::HandLook::handArt(tone));
   }
 }
@@ -129,38 +129,38 @@ class PhotoCornerOfTheOverview : public ::testing::Test {
   void SetUp() override {
     Hand_working::counter = 1;  // a finger was chosen before: leave and camera are shown
     game.start(kHandOverview);
-    game.frames(1);
+    game.player().frames(1);
   }
   void tapThumb() {
     const eng::Collider2D* thumb = colliderOf(game, "thumb");
     eng::Vec2 centre{};
     const std::vector<eng::Vec2> outline = thumb->worldPolygon();
     for (const eng::Vec2& p : outline) centre = centre + p * (1.0f / 4);
-    game.input().tap(game.input().worldToScreen({centre.x, centre.y, 0}));
+    game.player().input().tap(game.player().input().worldToScreen({centre.x, centre.y, 0}));
   }
   Game game;
 };
 
 TEST_F(PhotoCornerOfTheOverview, APressOnTheOpenSharePanelNeverTapsTheHandBeneathIt) {
-  game.tap("camera_btn");
-  ASSERT_TRUE(game.shown("SharePanel"));
+  game.player().tap("camera_btn");
+  ASSERT_TRUE(game.player().shown("SharePanel"));
   tapThumb();  // the thumb lies under the panel
-  game.seconds(1);
+  game.player().seconds(1);
   EXPECT_EQ(game.engine().currentScene(), kHandOverview);
   EXPECT_EQ(Hand_working::myhand_tap, 0);
 
-  game.tap("ShareClose");
-  EXPECT_FALSE(game.shown("SharePanel"));
-  EXPECT_TRUE(game.shown("camera_btn"));
+  game.player().tap("ShareClose");
+  EXPECT_FALSE(game.player().shown("SharePanel"));
+  EXPECT_TRUE(game.player().shown("camera_btn"));
   tapThumb();
-  game.seconds(0.6f);
+  game.player().seconds(0.6f);
   EXPECT_EQ(Hand_working::myhand_tap, 5);
   EXPECT_EQ(game.engine().currentScene(), kFingerScene);
 }
 
 TEST_F(PhotoCornerOfTheOverview, LeaveGoesThroughTheLoadingScreenToTheHandSelection) {
-  game.tap("backing_btn");
-  ASSERT_TRUE(game.runUntilScene(1, 30));
+  game.player().tap("backing_btn");
+  ASSERT_TRUE(game.player().waitForScene(1, 0.5f));
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
 }
 

@@ -27,13 +27,13 @@ TEST(HandSelectionScene, TheFrontHandsToneIsTheOneTheHandOverviewDraws) {
     Game game;
     game.start(kHandSelection);
     for (int i = 0; i < t.advances; ++i) {
-      game.tap("left_Btn");
-      game.seconds(0.3f);  // the moves take 0.2 s
+      game.player().tap("left_Btn");
+      game.player().seconds(0.3f);  // the moves take 0.2 s
     }
-    game.tap(t.front);
+    game.player().tap(t.front);
     EXPECT_EQ(content::HandLook::chosen, t.tone) << t.front;
-    ASSERT_TRUE(game.runUntilScene(kHandOverview)) << t.front;
-    EXPECT_EQ(game.object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name,
+    ASSERT_TRUE(game.player().waitForScene(kHandOverview, 10)) << t.front;
+    EXPECT_EQ(game.player().object("Hand")->getComponent<eng::SpriteRenderer>()->sprite.name,
               content::HandLook::handArt(t.tone));
   }
 }
@@ -44,13 +44,13 @@ TEST(HandSelectionScene, AnotherHandStartsFreshAndItsLevelBeginsAfterTheLoadingS
   Hand_working::Hand2 = true;
   Game game;
   game.start(kHandSelection);
-  game.tap("Obj2");  // the light hand
+  game.player().tap("Obj2");  // the light hand
   EXPECT_EQ(Hand_working::counter, 0);
   EXPECT_FALSE(Hand_working::Hand2);
-  ASSERT_TRUE(game.runUntilScene(1, 60));
+  ASSERT_TRUE(game.player().waitForScene(1, 1));
   EXPECT_EQ(LoadingScreen::loadlevelindex, kHandOverview);
-  EXPECT_TRUE(game.shown("AdsLoadingText"));
-  ASSERT_TRUE(game.runUntilScene(kHandOverview));
+  EXPECT_TRUE(game.player().shown("AdsLoadingText"));
+  ASSERT_TRUE(game.player().waitForScene(kHandOverview, 10));
   const auto& calls = game.ads().calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "showInterstitial"), calls.end());
 }
@@ -61,7 +61,7 @@ TEST(HandSelectionScene, TheHandChosenLastGoesOnWhereItWas) {
   Hand_working::Hand2 = true;
   Game game;
   game.start(kHandSelection);
-  game.tap("Obj2");
+  game.player().tap("Obj2");
   EXPECT_EQ(Hand_working::counter, 3);
   EXPECT_TRUE(Hand_working::Hand2);
 }

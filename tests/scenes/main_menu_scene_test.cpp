@@ -24,47 +24,48 @@ float musicVolume() {
 TEST(MainMenuScene, TheFirstLaunchAsksForConsentAndShowsPrivacyOnce) {
   Game game;
   game.start(kMainMenu);
-  EXPECT_TRUE(game.shown("ConsentPanel"));
-  EXPECT_TRUE(game.shown("PrivacyPopup"));
+  EXPECT_TRUE(game.player().shown("ConsentPanel"));
+  EXPECT_TRUE(game.player().shown("PrivacyPopup"));
 
-  game.tap("Accept");
-  EXPECT_FALSE(game.shown("ConsentPanel"));
+  game.player().tap("Accept");
+  EXPECT_FALSE(game.player().shown("ConsentPanel"));
   EXPECT_TRUE(game.ads().personalizedAdsAllowed());
   EXPECT_EQ(game.settings().getInt("ConsentSet"), 1);
-  game.tap("PrivacyOk");
-  EXPECT_FALSE(game.shown("PrivacyPopup"));
+  game.player().tap("PrivacyOk");
+  EXPECT_FALSE(game.player().shown("PrivacyPopup"));
 
   game.launch();
   game.start(kMainMenu);
-  EXPECT_FALSE(game.shown("ConsentPanel"));
-  EXPECT_FALSE(game.shown("PrivacyPopup"));
+  EXPECT_FALSE(game.player().shown("ConsentPanel"));
+  EXPECT_FALSE(game.player().shown("PrivacyPopup"));
 }
 
 TEST(MainMenuScene, MusicTurnedOffInTheSettingsStaysOffInTheNextLaunch) {
   Game game;
   game.start(kMainMenu);
-  game.tap("Accept");
-  game.tap("PrivacyOk");
-  game.frames(1);
+  game.player().tap("Accept");
+  game.player().tap("PrivacyOk");
+  game.player().frames(1);
   EXPECT_FLOAT_EQ(musicVolume(), 1);
   EXPECT_TRUE(BgSoundController::Instance()->audioSource->isPlaying());
 
-  game.tap("SettingsButton");
-  ASSERT_TRUE(game.shown("SettingsPopup"));
-  game.tap("musicToggle");
-  game.frames(1);
+  game.player().tap("SettingsButton");
+  ASSERT_TRUE(game.player().shown("SettingsPopup"));
+  game.player().tap("musicToggle");
+  game.player().frames(1);
   EXPECT_EQ(game.settings().getString("music_on"), "off");
   EXPECT_FLOAT_EQ(musicVolume(), 0);
-  EXPECT_TRUE(game.shown("musicOn_txt"));  // the "off" word
+  EXPECT_TRUE(game.player().shown("musicOn_txt"));  // the "off" word
 
   game.launch();
   game.start(kMainMenu);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.settings().getString("music_on"), "off");
   EXPECT_FLOAT_EQ(musicVolume(), 0);
-  game.tap("SettingsButton");
-  game.tap("musicToggle");  // the toggle starts from the stored setting: one press turns it on
-  game.frames(1);
+  game.player().tap("SettingsButton");
+  game.player().tap(
+      "musicToggle");  // the toggle starts from the stored setting: one press turns it on
+  game.player().frames(1);
   EXPECT_EQ(game.settings().getString("music_on"), "on");
   EXPECT_FLOAT_EQ(musicVolume(), 1);
 }
@@ -72,20 +73,20 @@ TEST(MainMenuScene, MusicTurnedOffInTheSettingsStaysOffInTheNextLaunch) {
 TEST(MainMenuScene, CancellingTheExitPopupOverThePlaySettingsPopupResumesWithBothClosed) {
   Game game;
   game.start(kHandSelection);
-  game.tap("SettingsButton");
-  game.seconds(0.3f);  // the popup opens 0.2 s after the press
-  ASSERT_TRUE(game.shown("SettingsPopup"));
+  game.player().tap("SettingsButton");
+  game.player().seconds(0.3f);  // the popup opens 0.2 s after the press
+  ASSERT_TRUE(game.player().shown("SettingsPopup"));
   ASSERT_TRUE(UiControl::Gameplay_Pause);
 
-  game.pressBack();
-  ASSERT_TRUE(game.shown("ExitPopup"));
-  game.tap("ExitNo");
-  EXPECT_FALSE(game.shown("ExitPopup"));
-  EXPECT_FALSE(game.shown("SettingsPopup"));
+  game.player().pressKey(eng::Key::Back);
+  ASSERT_TRUE(game.player().shown("ExitPopup"));
+  game.player().tap("ExitNo");
+  EXPECT_FALSE(game.player().shown("ExitPopup"));
+  EXPECT_FALSE(game.player().shown("SettingsPopup"));
   EXPECT_FALSE(UiControl::Gameplay_Pause);
   EXPECT_FLOAT_EQ(game.engine().timeScale(), 1);
   EXPECT_FALSE(game.engine().listener().paused);
-  EXPECT_TRUE(game.object("SettingsButton")->getComponent<eng::UIButton>()->interactable);
+  EXPECT_TRUE(game.player().object("SettingsButton")->getComponent<eng::UIButton>()->interactable);
 }
 
 TEST(MainMenuScene, HomeFromTheHandOverviewReturnsToTheMenuAndEndsTheHand) {
@@ -93,15 +94,15 @@ TEST(MainMenuScene, HomeFromTheHandOverviewReturnsToTheMenuAndEndsTheHand) {
   Hand_working::Hand4 = true;
   Game game;
   game.start(4);
-  game.tap("SettingsButton");
-  game.seconds(0.3f);
-  game.tap("HomeButton");
+  game.player().tap("SettingsButton");
+  game.player().seconds(0.3f);
+  game.player().tap("HomeButton");
   EXPECT_EQ(Hand_working::counter, 0);
   EXPECT_FALSE(Hand_working::Hand4);
   EXPECT_FALSE(UiControl::Gameplay_Pause);
-  ASSERT_TRUE(game.runUntilScene(1, 30));
+  ASSERT_TRUE(game.player().waitForScene(1, 0.5f));
   EXPECT_EQ(LoadingScreen::loadlevelindex, kMainMenu);
-  EXPECT_TRUE(game.runUntilScene(kMainMenu));
+  EXPECT_TRUE(game.player().waitForScene(kMainMenu, 10));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(HandHint, FollowsTheFingersDone) {
     for (int f : c.visited) Hand_working::visitFlag(f) = true;
     Game game;
     game.start(kHandOverview);
-    game.frames(1);
-    const eng::GameObject* bar = game.object("BarText");
+    game.player().frames(1);
+    const eng::GameObject* bar = game.player().object("BarText");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getComponent<eng::UIText>()->text, c.hint) << c.visited.size() << " visited";
   }
@@ -43,33 +43,34 @@ TEST(HandHint, FollowsTheFingersDone) {
 TEST(SettingsSwitch, ShowsItsKnobOnTheRightWhenOnAndOnTheLeftWhenOff) {
   Game game;
   game.start(kHandSelection);
-  game.tap("SettingsButton");
-  game.seconds(0.3f);
-  ASSERT_TRUE(game.shown("SettingsPopup"));
+  game.player().tap("SettingsButton");
+  game.player().seconds(0.3f);
+  ASSERT_TRUE(game.player().shown("SettingsPopup"));
   const auto knobSide = [&] {
     const eng::Rect knob =
-        game.object("musicKnobShown")->getComponent<eng::UIImage>()->screenRect();
-    const eng::Rect bar = game.object("musicBar")->getComponent<eng::UIImage>()->screenRect();
+        game.player().object("musicKnobShown")->getComponent<eng::UIImage>()->screenRect();
+    const eng::Rect bar =
+        game.player().object("musicBar")->getComponent<eng::UIImage>()->screenRect();
     return knob.x + knob.w / 2 - (bar.x + bar.w / 2);
   };
   EXPECT_GT(knobSide(), 20) << "on: the knob is not on the right";
-  game.tap("musicToggle");
-  game.seconds(0.3f);  // the knob slides in unscaled time while the popup pauses the game
+  game.player().tap("musicToggle");
+  game.player().seconds(0.3f);  // the knob slides in unscaled time while the popup pauses the game
   EXPECT_LT(knobSide(), -20) << "off: the knob is not on the left";
 }
 
 TEST(SettingsPopupOfPlay, ItsExitButtonAsksToLeaveAndNoResumesPlay) {
   Game game;
   game.start(kHandOverview);
-  game.tap("SettingsButton");
-  game.seconds(0.3f);
-  game.tap("ExitButton");
-  game.frames(1);
-  EXPECT_TRUE(game.shown("ExitPopup"));
-  game.tap("ExitNo");
-  game.frames(2);
-  EXPECT_FALSE(game.shown("ExitPopup"));
-  EXPECT_FALSE(game.shown("SettingsPopup"));
+  game.player().tap("SettingsButton");
+  game.player().seconds(0.3f);
+  game.player().tap("ExitButton");
+  game.player().frames(1);
+  EXPECT_TRUE(game.player().shown("ExitPopup"));
+  game.player().tap("ExitNo");
+  game.player().frames(2);
+  EXPECT_FALSE(game.player().shown("ExitPopup"));
+  EXPECT_FALSE(game.player().shown("SettingsPopup"));
   EXPECT_FALSE(UiControl::Gameplay_Pause);
 }
 

@@ -9,12 +9,12 @@
 #include "canvas/TavrinMasking.h"
 #include "level/State_Control.h"
 #include "platform/backend/null/null_backend.h"
-#include "scenes/finger_fixture.h"
 #include "scenes/finger_scene.h"
 #include "scenes/layout_check.h"
 #include "scenes/scene_fixture.h"
 #include "shell/Swipe_Script.h"
 #include "shell/UiControl.h"
+#include "support/finger_game.h"
 #include "support/scene_numbers.h"
 
 namespace {
@@ -44,55 +44,55 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   waitForTheIntro();
   slideIn(1);
   clipEveryPiece();
-  seconds(0.6f);
+  player().seconds(0.6f);
   slideIn(2);
-  press("Paint_brush");
-  dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y, 0});
-  dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y, 0});
+  player().press("Paint_brush");
+  player().dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y, 0});
+  player().dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y, 0});
   ASSERT_EQ(State_Control::States, 3);
   const auto painted = canvasPixels(engine());
 
   // Landscape: the pixel under the finger now lies elsewhere in the game, so the turn lifts the
   // finger; the brush goes back to its rest as after any lift, and paints nothing on its way.
   resize(engine(), 844, 390);
-  frames(30);
+  player().frames(30);
   EXPECT_EQ(State_Control::States, 3);
   EXPECT_EQ(canvasPixels(engine()), painted) << "the turn changed the canvas";
   EXPECT_FALSE(engine().input().pointerHeld());
   layout_test::expectSoundLayout(engine(), {}, {{"plate_curve", 0.03f}}, "turned mid-stroke");
 
   // Pressed again in the new shape, the brush paints on.
-  press("Paint_brush");
-  dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y + 0.6f, 0});
-  dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y + 0.6f, 0});
+  player().press("Paint_brush");
+  player().dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y + 0.6f, 0});
+  player().dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y + 0.6f, 0});
   EXPECT_NE(canvasPixels(engine()), painted) << "the brush stopped painting after the turn";
-  lift();
+  player().lift();
   resize(engine(), 390, 844);
-  frames(2);
+  player().frames(2);
   EXPECT_EQ(State_Control::States, 3);
 }
 
 TEST(TurnWithAPopupOpen, ThePopupStaysOpenAndPausedAndIsLaidOutAgain) {
   scenes_test::Game game(390, 844);
   game.start(kHandSelection);
-  game.frames(2);
-  game.tap("SettingsButton");
-  game.seconds(0.3f);
-  ASSERT_TRUE(game.shown("SettingsPopup"));
+  game.player().frames(2);
+  game.player().tap("SettingsButton");
+  game.player().seconds(0.3f);
+  ASSERT_TRUE(game.player().shown("SettingsPopup"));
   ASSERT_TRUE(UiControl::Gameplay_Pause);
   for (const auto& [w, h] : {std::pair{844, 390}, {1280, 720}, {390, 844}}) {
     resize(game.engine(), w, h);
-    game.frames(1);
+    game.player().frames(1);
     const std::string where =
         "settings popup turned to " + std::to_string(w) + "x" + std::to_string(h);
-    EXPECT_TRUE(game.shown("SettingsPopup")) << where;
+    EXPECT_TRUE(game.player().shown("SettingsPopup")) << where;
     EXPECT_TRUE(UiControl::Gameplay_Pause) << where;
     EXPECT_FLOAT_EQ(game.engine().timeScale(), 0) << where;
     layout_test::expectSoundLayout(game.engine(), {}, {}, where);
   }
-  game.tap("CloseButton");
-  game.frames(2);
-  EXPECT_FALSE(game.shown("SettingsPopup"));
+  game.player().tap("CloseButton");
+  game.player().frames(2);
+  EXPECT_FALSE(game.player().shown("SettingsPopup"));
   EXPECT_FALSE(UiControl::Gameplay_Pause);
 }
 
@@ -100,14 +100,14 @@ TEST(TurnMidTween, TheCarouselEndsWhereItWouldHave) {
   const auto endOfTurn = [](bool turnHalfWay) {
     scenes_test::Game game(390, 844);
     game.start(kHandSelection);
-    game.frames(2);
-    game.tap("left_Btn");
-    game.frames(4);  // the cards are on their way
+    game.player().frames(2);
+    game.player().tap("left_Btn");
+    game.player().frames(4);  // the cards are on their way
     if (turnHalfWay) resize(game.engine(), 915, 412);
-    game.seconds(0.5f);
-    return std::vector<eng::Vec3>{game.object("Obj1")->transform().position(),
-                                  game.object("Obj2")->transform().position(),
-                                  game.object("Obj3")->transform().position()};
+    game.player().seconds(0.5f);
+    return std::vector<eng::Vec3>{game.player().object("Obj1")->transform().position(),
+                                  game.player().object("Obj2")->transform().position(),
+                                  game.player().object("Obj3")->transform().position()};
   };
   const std::vector<eng::Vec3> still = endOfTurn(false), turned = endOfTurn(true);
   ASSERT_EQ(Swipe_Script::Count, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's first five scenes on the null backend, as the player meets them: settings in a real
 // file in a private folder (a "second launch" is a new engine on the same file), the headless
-// services, and touches through the real input path at the screen positions of named objects.
+// services, and the scripted player touching named objects through the real input path.
 // Scenes 5 and 6 are empty stand-ins, so a finger tap has somewhere to go.
 
 #include <gtest/gtest.h>
@@ -10,13 +10,14 @@
 #include <string>
 
 #include "platform/backend/null/null_backend.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
 #include "scenes/first_scenes.h"
 
 namespace scenes_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = eng::ScriptedPlayer::kFrame;
 // A 9:19.5 phone, the tallest shape the layout is made for.
 constexpr int kTallWidth = 1080;
 constexpr int kTallHeight = 2340;
@@ -31,7 +32,7 @@ class Game {
   void launch(int screenWidth = 1080, int screenHeight = 1920);
 
   eng::Engine& engine() { return *engine_; }
-  eng::InputScript& input() { return *input_; }
+  eng::ScriptedPlayer& player() { return *player_; }
   eng::SettingsStore& settings() { return *engine_->services().settings; }
   eng::RecordingAdvertising& ads() {
     return static_cast<eng::RecordingAdvertising&>(*engine_->services().ads);
@@ -39,22 +40,11 @@ class Game {
 
   // Starts a scene directly and runs its first frame.
   void start(int scene);
-  void frames(int n);
-  void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-  // Frames until the scene `scene` runs (at most `limit`); false when it never came.
-  bool runUntilScene(int scene, int limit = 600);
-
-  // The newest live object of that name, shown or hidden; null when none.
-  eng::GameObject* object(const std::string& name) const;
-  bool shown(const std::string& name) const;
-  // A finger tap at the object's screen position (fails the test when it is not on screen).
-  void tap(const std::string& name);
-  void pressBack();
 
  private:
   eng::testing::TempDir dir_;
   std::unique_ptr<eng::Engine> engine_;
-  std::unique_ptr<eng::InputScript> input_;
+  std::unique_ptr<eng::ScriptedPlayer> player_;
 };
 
 }  // namespace scenes_test

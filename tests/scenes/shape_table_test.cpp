@@ -12,9 +12,9 @@
 #include "capture/ScreenshotController.h"
 #include "level/OverAll_btn.h"
 #include "level/Tool_Drag.h"
-#include "scenes/finger_fixture.h"
 #include "scenes/layout_check.h"
 #include "scenes/scene_fixture.h"
+#include "support/finger_game.h"
 #include "support/scene_numbers.h"
 
 namespace {
@@ -128,7 +128,7 @@ TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
 
   // First launch: the consent panel, and its privacy panel over it.
   game.start(kMainMenu);
-  ASSERT_TRUE(game.shown("ConsentPanel"));
+  ASSERT_TRUE(game.player().shown("ConsentPanel"));
   newest(e, "PrivacyPopup")->setActive(false);
   layout_test::expectSoundLayout(e, {}, {}, "main menu with the consent panel" + at);
   checkPopups(e, {"ConsentPrivacyPanel"}, "main menu" + at);
@@ -138,7 +138,7 @@ TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
               "main menu" + at);
 
   game.start(kHandSelection);
-  game.frames(1);
+  game.player().frames(1);
   layout_test::expectSoundLayout(
       e, colliderTargets(e),
       {{"Obj2", kFrontCardShare}, {"Obj1", kBackCardShare}, {"Obj3", kBackCardShare}},
@@ -146,7 +146,7 @@ TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
   checkPopups(e, {"SettingsPopup", "ExitPopup"}, "hand selection" + at);
 
   game.start(kHandOverview);
-  game.frames(1);
+  game.player().frames(1);
   layout_test::expectSoundLayout(e, colliderTargets(e), fiveFingers(), "hand overview" + at);
   // The leave and camera buttons, as after the first finger is done.
   newest(e, "backing_btn")->setActive(true);
@@ -181,7 +181,7 @@ TEST_P(FingerShapeTable, TheFingerScenesAndTheirPopupsAreLaidOutSoundly) {
   checkNotice(e, "finger scene" + at);
 
   e.startScene(kFingerVisit);
-  frames(2);
+  player().frames(2);
   layout_test::expectSoundLayout(e, fingerTargets(e), {}, "finished finger" + at);
   checkPopups(e, {"SettingsPopup", "ExitPopup"}, "finished finger" + at);
 }

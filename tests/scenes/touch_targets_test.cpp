@@ -34,7 +34,7 @@ TEST_P(TouchTargets, AreFingerSizedAndInsideTheSafeArea) {
   Game game(screen.width, screen.height);
   for (int scene = 0; scene <= 4; ++scene) {
     game.start(scene);
-    game.frames(1);
+    game.player().frames(1);
     ASSERT_NE(game.engine().mainCamera(), nullptr);
     const std::vector<Target> targets = targetsOf(game.engine());
     if (scene >= 2) {

@@ -51,7 +51,7 @@ FittedScene* registerFitting(Game& game, float startSize, bool pixelPerUnit = fa
 
 void startScene(Game& game) {
   game.engine().startScene(0);
-  game.frames(1);
+  game.player().frames(1);
 }
 
 TEST(DisplayFitting, SearchFindsTheSizeForA1024UnitWideViewAndStoresIt) {
@@ -208,7 +208,7 @@ TEST(DisplayFitting, PixelPerUnitSizesAtCreationAndTheFittingWinsOnTheSameCamera
   FittedScene* s = registerFitting(game, 5, true);
   game.engine().startScene(0);
   EXPECT_FLOAT_EQ(s->camera->orthographicSize, 9.6f);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_NEAR(s->camera->orthographicSize, 9.11f, 0.004f);  // shrunk from 9.6
   // A screen taller than 9:21 has a 9:21 play area: its height is what one unit spans.
   Game tall(1080, 3000);

@@ -60,13 +60,9 @@ class HandSelection : public ::testing::Test {
     });
     game.engine().registerScene(1, [](eng::Engine& en) { en.createObject("loading"); });
     game.engine().startScene(3);
-    game.frames(1);
+    game.player().frames(1);
   }
 
-  void tap(eng::GameObject* object) {
-    eng::InputScript input(game.engine());
-    input.tap(input.worldToScreen(object->transform().position()));
-  }
   static float alpha(eng::GameObject* o) { return o->getComponent<eng::SpriteRenderer>()->color.a; }
   static bool touchableNow(eng::GameObject* o) {
     return o->getComponent<eng::BoxCollider2D>()->enabled();
@@ -119,8 +115,8 @@ TEST_F(HandSelection, CarouselRunsForwardToThreeThenBackToZeroWithOneArrowUsable
   for (const Step& s : walk) {
     const std::string what = "step " + std::to_string(step++);
     eng::Log::clear();
-    tap(s.pressAdvance ? advance : back);
-    game.seconds(0.5f);
+    game.player().tap(*(s.pressAdvance ? advance : back));
+    game.player().seconds(0.5f);
     EXPECT_EQ(Swipe_Script::Count, s.count) << what;
     expectFront(s.front, what);
     expectArrows(s.advanceUsable, what);
@@ -153,38 +149,38 @@ TEST_F(HandSelection, LayoutTableRotatesTheHandsThroughTheFrontAndRepeatsAtThree
 }
 
 TEST_F(HandSelection, FrontNameIsLoggedForEachMove) {
-  tap(advance);
+  game.player().tap(*advance);
   EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Obj1 "));
-  game.seconds(0.3f);
-  tap(advance);
+  game.player().seconds(0.3f);
+  game.player().tap(*advance);
   EXPECT_TRUE(eng::Log::contains("Obj3 "));
-  game.seconds(0.3f);
-  tap(advance);
+  game.player().seconds(0.3f);
+  game.player().tap(*advance);
   EXPECT_TRUE(eng::Log::contains("Obj2 "));
 }
 
 TEST_F(HandSelection, ASecondPressWithinAMovePausesItAndStartsTheNextFromThere) {
-  eng::InputScript input(game.engine());
-  tap(advance);
-  game.frames(3);  // half way to position 1
+  eng::InputScript& input = game.player().input();
+  game.player().tap(*advance);
+  game.player().frames(3);  // half way to position 1
   const eng::Vec3 midway = items[0]->transform().position();
   ASSERT_GT(midway.x, -3.0f);
   ASSERT_LT(midway.x, 0.0f);
   input.touchDown(0, input.worldToScreen(advance->transform().position()));
-  game.frames(1);
+  game.player().frames(1);
   // The paused move does not write again; the new move begins where the old one stopped.
   EXPECT_FLOAT_EQ(items[0]->transform().position().x, midway.x);
   input.touchUp(0, input.worldToScreen(advance->transform().position()));
-  game.seconds(0.3f);
+  game.player().seconds(0.3f);
   EXPECT_EQ(Swipe_Script::Count, 2);
   EXPECT_NEAR(items[0]->transform().position().x, 3.0f, 1e-4f);  // Obj1 to Pos3
 }
 
 TEST_F(HandSelection, PauseFlagIgnoresArrowsAndHands) {
   UiControl::Gameplay_Pause = true;
-  tap(advance);
-  tap(items[1]);
-  game.seconds(0.5f);
+  game.player().tap(*advance);
+  game.player().tap(*items[1]);
+  game.player().seconds(0.5f);
   EXPECT_EQ(Swipe_Script::Count, 0);
   EXPECT_EQ(sp.sounds[6]->playCount() + sp.sounds[3]->playCount(), 0);
   EXPECT_EQ(game.engine().currentScene(), 3);
@@ -192,15 +188,15 @@ TEST_F(HandSelection, PauseFlagIgnoresArrowsAndHands) {
 
 TEST_F(HandSelection, FrontHandOpensItsLevelThroughTheLoadingScreenAfter300Ms) {
   selects[1]->Scene_lvl = 4;
-  tap(items[0]);  // behind: its collider is off
+  game.player().tap(*items[0]);  // behind: its collider is off
   EXPECT_EQ(sp.sounds[3]->playCount(), 0);
-  eng::InputScript input(game.engine());
+  eng::InputScript& input = game.player().input();
   input.touchDown(0, input.worldToScreen(items[1]->transform().position()));
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(sp.sounds[3]->playCount(), 1);
-  game.frames(17);
+  game.player().frames(17);
   EXPECT_EQ(game.engine().currentScene(), 3);
-  game.frames(1);  // 0.3 s of game time
+  game.player().frames(1);  // 0.3 s of game time
   EXPECT_EQ(game.engine().currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 4);
 }
@@ -211,14 +207,14 @@ TEST_F(HandSelection, SpecialHandClearsTheProgressAtOncePlainHandKeepsIt) {
     Nail_Match::ptrn2 = true;
     NailsDes_OnOff::color_Selected = 4;
     selects[1]->special = special;
-    eng::InputScript input(game.engine());
+    eng::InputScript& input = game.player().input();
     input.touchDown(0, input.worldToScreen(items[1]->transform().position()));
-    game.frames(1);  // before the wait
+    game.player().frames(1);  // before the wait
     EXPECT_EQ(Hand_working::Hand2, !special) << special;
     EXPECT_EQ(Nail_Match::ptrn2, !special) << special;
     EXPECT_EQ(NailsDes_OnOff::color_Selected, special ? 0 : 4) << special;
     input.touchUp(0, input.worldToScreen(items[1]->transform().position()));
-    game.frames(1);
+    game.player().frames(1);
   }
 }
 

@@ -57,7 +57,7 @@ class SceneFlow : public ::testing::Test {
   // next frame, frame 1 of the pass.
   void enterLoading(int target) {
     LoadingScreen::loadThrough(game.engine(), target);
-    game.frames(1);
+    game.player().frames(1);
     ASSERT_EQ(game.engine().currentScene(), 1);
     game.ads().clearCalls();
   }
@@ -81,37 +81,37 @@ TEST_F(SceneFlow, FirstScreenSwitchesMultiTouchOffAndRequestsTheMenuOnceWhenFull
     screen->bar->setValue(0.5f);  // the scene's starting value is kept
   });
   bare.engine().startScene(0);
-  bare.frames(90);
+  bare.player().frames(90);
   EXPECT_FALSE(screen->check_load_is_done);
   EXPECT_FALSE(bare.engine().input().multiTouchEnabled());
-  bare.frames(1);
+  bare.player().frames(1);
   EXPECT_TRUE(screen->check_load_is_done);
   EXPECT_FLOAT_EQ(screen->bar->value(), 1.0f);
-  bare.frames(100);
+  bare.player().frames(100);
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 1);  // the one refused request
 }
 
 TEST_F(SceneFlow, FirstScreenOpensTheMainMenuAfter182Frames) {
   game.engine().startScene(0);
-  game.frames(181);
+  game.player().frames(181);
   EXPECT_EQ(game.engine().currentScene(), 0);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.engine().currentScene(), 2);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 0);  // a direct request
 }
 
 TEST_F(SceneFlow, PassAfterPlayHasThePlainLabelAndNoInterstitialTheNextPassHasBoth) {
   game.engine().startScene(2);
-  game.frames(1);
+  game.player().frames(1);
   menu->PlayButton();
-  game.seconds(1.0f);
+  game.player().seconds(1.0f);
   ASSERT_EQ(game.engine().currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
   game.ads().clearCalls();
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_TRUE(loading.plainLabel->activeSelf());
   EXPECT_FALSE(loading.adLabel->activeSelf());
-  game.frames(181);
+  game.player().frames(181);
   EXPECT_EQ(game.engine().currentScene(), 3);
   EXPECT_EQ(game.ads().calls(), Calls{});
   EXPECT_FALSE(LoadingScreen::stop_ads_at_play);
@@ -119,18 +119,18 @@ TEST_F(SceneFlow, PassAfterPlayHasThePlainLabelAndNoInterstitialTheNextPassHasBo
 
   // Leaving the level: interstitial then banner on frame 91, the target on frame 182.
   enterLoading(3);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_FALSE(loading.plainLabel->activeSelf());
   EXPECT_TRUE(loading.adLabel->activeSelf());
-  game.frames(89);  // frames 2..90 of the pass
+  game.player().frames(89);  // frames 2..90 of the pass
   EXPECT_EQ(game.ads().calls(), Calls{});
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.ads().calls(), (Calls{"showInterstitial", "showBanner"}));
   EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "show interstitial ads"));
   EXPECT_TRUE(loading.screen->AdShown);
-  game.frames(90);  // frame 181
+  game.player().frames(90);  // frame 181
   EXPECT_EQ(game.engine().currentScene(), 1);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.engine().currentScene(), 3);
   EXPECT_EQ(game.ads().calls().size(), 2u);  // one interstitial per pass
 }
@@ -139,14 +139,14 @@ TEST_F(SceneFlow, WithoutInternetThePlainLabelShowsAndTheInterstitialIsStillRequ
   game.device().setInternetReachable(false);
   game.engine().startScene(3);
   enterLoading(4);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, "No internet connection"));
   EXPECT_FALSE(LoadingScreen::check_which_is_loading);
   EXPECT_TRUE(loading.plainLabel->activeSelf());
   EXPECT_FALSE(loading.adLabel->activeSelf());
-  game.frames(89);
+  game.player().frames(89);
   EXPECT_EQ(game.ads().calls(), Calls{});
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.ads().calls(), (Calls{"showInterstitial", "showBanner"}));
 }
 
@@ -154,7 +154,7 @@ TEST_F(SceneFlow, BarFillsWhileTheClockIsStoppedAndTheTargetStartsAtTimeScaleOne
   game.engine().startScene(3);
   game.engine().setTimeScale(0);  // a popup left the clock stopped
   enterLoading(4);
-  game.frames(182);
+  game.player().frames(182);
   EXPECT_EQ(game.engine().currentScene(), 4);
   EXPECT_FLOAT_EQ(game.engine().timeScale(), 1.0f);
 }
@@ -162,12 +162,12 @@ TEST_F(SceneFlow, BarFillsWhileTheClockIsStoppedAndTheTargetStartsAtTimeScaleOne
 TEST_F(SceneFlow, DirectRequestsLeaveTheTargetForTheNextPass) {
   game.engine().startScene(3);
   enterLoading(4);
-  game.frames(182);
+  game.player().frames(182);
   ASSERT_EQ(game.engine().currentScene(), 4);
   game.engine().loadScene(5);  // finger tap
-  game.frames(1);
+  game.player().frames(1);
   game.engine().loadScene(1);  // a requester that did not write a target
-  game.frames(183);
+  game.player().frames(183);
   EXPECT_EQ(game.engine().currentScene(), 4);
 }
 
@@ -176,7 +176,7 @@ TEST_F(SceneFlow, TargetOutsideTheScenesLogsOnceAndGoesToTheMainMenu) {
     eng::Log::clear();
     game.engine().startScene(3);
     enterLoading(target);
-    game.frames(182);
+    game.player().frames(182);
     EXPECT_EQ(game.engine().currentScene(), 2) << target;
     EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 1) << target;
     EXPECT_EQ(eng::Log::countPrefix("Loading screen target " + std::to_string(target) + " "), 1);
@@ -192,11 +192,11 @@ TEST(AdvertisingStartUp, InitialiseAndBannerPerCanvasName) {
   game.engine().registerScene(
       1, [](eng::Engine& en) { en.createObject("Canvas (menu)").addComponent<Banner_Show_off>(); });
   game.engine().startScene(0);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.ads().calls(), (Calls{"initialize", "showBanner"}));
   EXPECT_TRUE(game.ads().bannerVisible());
   game.engine().startScene(1);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.ads().calls(), (Calls{"initialize", "showBanner", "hideBanner"}));
 }
 

@@ -65,7 +65,7 @@ class Menu : public ::testing::Test {
   }
   void start() {
     game.engine().startScene(2);
-    game.frames(1);
+    game.player().frames(1);
   }
   void relaunch() {
     game.launch();
@@ -112,12 +112,12 @@ TEST_F(Menu, PlayWaitsOneSecondAndOpensTheHandSelectionWithoutInterstitial) {
   EXPECT_EQ(sp.sounds[4]->playCount(), 1);
   for (eng::UIButton* b : ui->Setting_Btn) EXPECT_FALSE(b->interactable);
   EXPECT_FALSE(playAnimator->enabled());
-  game.seconds(0.5f);
+  game.player().seconds(0.5f);
   ui->PlayButton();  // a second routine; the first one's request ends the scene
   EXPECT_EQ(sp.sounds[4]->playCount(), 2);
-  game.frames(29);
+  game.player().frames(29);
   EXPECT_EQ(game.engine().currentScene(), 2);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.engine().currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
   EXPECT_TRUE(LoadingScreen::stop_ads_at_play);
@@ -128,7 +128,7 @@ TEST_F(Menu, PlayPressedTwiceInOneFrameRequestsTheLoadingScreenTwice) {
   ui->PlayButton();
   ui->PlayButton();
   EXPECT_EQ(sp.sounds[4]->playCount(), 2);
-  game.seconds(1);
+  game.player().seconds(1);
   EXPECT_EQ(game.engine().currentScene(), 1);
   EXPECT_EQ(game.engine().sceneLoads(),
             2);  // the start, then one change: both routines ended in one frame
@@ -196,9 +196,7 @@ TEST_F(Menu, PopupsShowAndHideTheirObjects) {
 TEST_F(Menu, BackKeyOpensTheExitPopupAndPausesAlsoOverAnotherPopup) {
   start();
   ui->RateUs();
-  eng::InputScript input(game.engine());
-  input.key(eng::Key::Back);
-  game.frames(1);
+  game.player().pressKey(eng::Key::Back);
   EXPECT_TRUE(ui->Exit_PopUp->activeSelf());
   EXPECT_TRUE(ui->Rate_PopUp->activeSelf());
   EXPECT_TRUE(paused());
@@ -211,7 +209,7 @@ TEST_F(Menu, CheckButtonClicksAndGoesThroughTheLoadingScreenAtOnce) {
   start();
   ui->OnChkButton();
   EXPECT_EQ(clicks(), 1);
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_EQ(game.engine().currentScene(), 1);
   EXPECT_EQ(LoadingScreen::loadlevelindex, 3);
   EXPECT_FALSE(LoadingScreen::stop_ads_at_play);
@@ -244,9 +242,9 @@ TEST_F(Menu, SettingPopupPausesPlayTheClockAndTheListener0_2sAfterThePress) {
   popup->openpopuop();
   EXPECT_FALSE(popup->stbtn->interactable);
   EXPECT_EQ(clicks(), 1);
-  game.frames(11);
+  game.player().frames(11);
   EXPECT_FALSE(paused());
-  game.frames(1);  // 0.2 s
+  game.player().frames(1);  // 0.2 s
   EXPECT_TRUE(paused());
   EXPECT_FLOAT_EQ(timeScale(), 0.0f);
   EXPECT_TRUE(game.engine().listener().paused);
@@ -255,7 +253,7 @@ TEST_F(Menu, SettingPopupPausesPlayTheClockAndTheListener0_2sAfterThePress) {
 
   // The button's return half began at 0.15 s and stands still with the clock.
   const float held = popup->stbtn->transform().localScale().x;
-  game.seconds(1);
+  game.player().seconds(1);
   EXPECT_FLOAT_EQ(popup->stbtn->transform().localScale().x, held);
   EXPECT_GT(held, 1.0f);
   EXPECT_LT(held, 1.05f);
@@ -268,7 +266,7 @@ TEST_F(Menu, SettingPopupPausesPlayTheClockAndTheListener0_2sAfterThePress) {
   EXPECT_FALSE(game.engine().listener().paused);
   EXPECT_FALSE(popup->SettingPanelPopup->activeSelf());
   EXPECT_EQ(clicks(), 2);
-  game.seconds(0.5f);
+  game.player().seconds(0.5f);
   EXPECT_FLOAT_EQ(popup->stbtn->transform().localScale().x, 1.0f);
   EXPECT_FLOAT_EQ(popup->exitbtn->transform().localScale().x, 1.0f);
 
@@ -285,7 +283,7 @@ TEST_F(Menu, HomeGoesToTheMainMenuAndClearsTheHandProgressOnlyWithSpecialExit) {
     Hand_working::Hand3 = true;
     Nail_Match::hand_3_done = 2;
     popup->openpopuop();
-    game.seconds(0.5f);
+    game.player().seconds(0.5f);
     ASSERT_TRUE(paused());
 
     popup->home();
@@ -296,9 +294,9 @@ TEST_F(Menu, HomeGoesToTheMainMenuAndClearsTheHandProgressOnlyWithSpecialExit) {
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(game.engine().listener().paused);
     EXPECT_FALSE(popup->SettingPanelPopup->activeSelf());
-    game.frames(11);
+    game.player().frames(11);
     EXPECT_EQ(game.engine().currentScene(), 2);
-    game.frames(1);  // 0.2 s: through the loading screen to the main menu
+    game.player().frames(1);  // 0.2 s: through the loading screen to the main menu
     EXPECT_EQ(game.engine().currentScene(), 1);
     EXPECT_EQ(LoadingScreen::loadlevelindex, 2);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // A game run for the shell's tests: an engine on the null backend with a real settings file in a
-// private temporary folder, so a "second launch" is a new engine on the same file. Sound players
-// get a table of sources with short silent clips.
+// private temporary folder, so a "second launch" is a new engine on the same file, and the
+// scripted player on it. Sound players get a table of sources with short silent clips.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "platform/backend/null/null_backend.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
 #include "shell/sound_controller.h"
+#include "support/test_player.h"
 
 namespace shell_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = eng::ScriptedPlayer::kFrame;
 constexpr int kSoundCount = 13;
 
 class Game {
@@ -28,14 +30,18 @@ class Game {
   // A new run of the program on the same settings file (statics stay, as in a real process only
   // a test resets them).
   void launch(int screenWidth = 1080, int screenHeight = 1920) {
+    player_.reset();
     engine_.reset();
     auto backend = std::make_unique<eng::NullBackend>(screenWidth, screenHeight);
     engine_ = std::make_unique<eng::Engine>(
         std::move(backend),
         eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(settingsFile())));
+    player_ = std::make_unique<eng::ScriptedPlayer>(*engine_);
+    test_support::failTestsOnMisses(*player_);
   }
 
   eng::Engine& engine() { return *engine_; }
+  eng::ScriptedPlayer& player() { return *player_; }
   eng::SettingsStore& settings() { return *engine_->services().settings; }
   eng::RecordingAdvertising& ads() {
     return static_cast<eng::RecordingAdvertising&>(*engine_->services().ads);
@@ -45,15 +51,10 @@ class Game {
   }
   std::filesystem::path settingsFile() const { return dir_ / "settings.txt"; }
 
-  void frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) engine_->step(dt);
-  }
-  // Steps until `seconds` of unscaled time have passed (whole frames of kFrame).
-  void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-
  private:
   eng::testing::TempDir dir_;
   std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::ScriptedPlayer> player_;
 };
 
 // A sound source with a silent clip of `seconds`.

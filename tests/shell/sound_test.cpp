@@ -28,13 +28,13 @@ class Sound : public ::testing::Test {
   }
   void start() {
     game.engine().startScene(0);
-    game.frames(1);
+    game.player().frames(1);
   }
   eng::AudioSource& sound(int n) { return *sp.sounds[static_cast<std::size_t>(n)]; }
   float listenerVolume() { return game.engine().listener().volume; }
   // The refresh starts a new 0.2 s knob tween every frame, so a knob closes in on its place
   // over a few tenths of a second (unscaled time).
-  void settleKnobs() { game.seconds(1); }
+  void settleKnobs() { game.player().seconds(1); }
   static void expectRow(const shell_test::Row& row, bool on, const char* what) {
     EXPECT_EQ(row.offLabel->activeSelf(), on) << what;
     EXPECT_EQ(row.onLabel->activeSelf(), !on) << what;
@@ -69,7 +69,7 @@ TEST_F(Sound, FirstLaunchStoresTheThreeDefaultsAndShowsEverythingOn) {
 TEST_F(Sound, PlaysoundStartsWithSoundOnAndCutsAPlayingSoundOffWithSoundOff) {
   start();
   sp.player->playsound(7);
-  game.frames(6);
+  game.player().frames(6);
   sp.player->playsound(7);  // restarts from the beginning
   EXPECT_TRUE(sound(7).isPlaying());
   EXPECT_FLOAT_EQ(sound(7).playbackSeconds(), 0.0f);
@@ -109,15 +109,15 @@ TEST_F(Sound, SoundOffWhilePausedFallsSilentOnly300MsOfGameTimeAfterPlayResumes)
   sp.player->playsound(4);
   EXPECT_FALSE(sound(4).isPlaying());  // refused at once
 
-  game.seconds(2);  // the clock stands still; the knob moves in unscaled time
+  game.player().seconds(2);  // the clock stands still; the knob moves in unscaled time
   EXPECT_FLOAT_EQ(listenerVolume(), 1.0f);
   expectRow(sp.sound, false, "sound while paused");
 
   game.engine().setTimeScale(1);
   game.engine().listener().paused = false;
-  game.frames(17);  // 0.283 s
+  game.player().frames(17);  // 0.283 s
   EXPECT_FLOAT_EQ(listenerVolume(), 1.0f);
-  game.frames(1);  // 0.3 s
+  game.player().frames(1);  // 0.3 s
   EXPECT_FLOAT_EQ(listenerVolume(), 0.0f);
   EXPECT_FLOAT_EQ(music->effectiveGain(), 1.0f);  // music follows the music setting alone
 }
@@ -125,18 +125,18 @@ TEST_F(Sound, SoundOffWhilePausedFallsSilentOnly300MsOfGameTimeAfterPlayResumes)
 TEST_F(Sound, SoundBackOnWithinTheDelayEndsAudibleAfterThePendingMutes) {
   start();
   sp.player->soundclick();
-  game.frames(6);
+  game.player().frames(6);
   sp.player->soundclick();
   EXPECT_EQ(game.settings().getString("sound_on"), "on");
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_FLOAT_EQ(listenerVolume(), 1.0f);
   bool mutedAgain = false;
   for (int i = 0; i < 20; ++i) {
-    game.frames(1);
+    game.player().frames(1);
     mutedAgain = mutedAgain || listenerVolume() == 0.0f;
   }
   EXPECT_TRUE(mutedAgain);  // each pending routine still writes 0 once...
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_FLOAT_EQ(listenerVolume(), 1.0f);  // ...and the next refresh writes 1
   settleKnobs();
   expectRow(sp.sound, true, "sound");
@@ -148,7 +148,7 @@ TEST_F(Sound, ButtonSoundIsHeardUnderThePausedListener) {
   game.engine().listener().volume = 0.25f;
   sp.player->playsound(3);
   sp.player->playsound(7);
-  game.frames(30);
+  game.player().frames(30);
   EXPECT_GT(sound(3).playbackSeconds(), 0.4f);
   EXPECT_FLOAT_EQ(sound(3).effectiveGain(), 1.0f);
   EXPECT_TRUE(sound(7).isHeldByListenerPause());
@@ -165,9 +165,9 @@ TEST_F(Sound, ASecondMusicComponentDestroysItselfWhileTheMusicPlaysOn) {
   });
   start();
   BgSoundController* first = BgSoundController::Instance();
-  game.frames(30);
+  game.player().frames(30);
   game.engine().loadScene(1);
-  game.frames(2);
+  game.player().frames(2);
   EXPECT_EQ(BgSoundController::Instance(), first);
   EXPECT_EQ(game.engine().findComponents<BgSoundController>().size(), 1u);
   EXPECT_EQ(game.engine().findComponents<eng::AudioSource>().size(), 1u);
@@ -179,11 +179,11 @@ TEST_F(Sound, ASecondMusicComponentDestroysItselfWhileTheMusicPlaysOn) {
 TEST_F(Sound, MusicKeepsItsSettingWhenALaunchStartsWithSoundEffectsOff) {
   game.settings().setString("sound_on", "off");
   start();
-  game.seconds(1);
+  game.player().seconds(1);
   EXPECT_FLOAT_EQ(listenerVolume(), 0.0f);
   EXPECT_FLOAT_EQ(music->effectiveGain(), 1.0f);
   game.settings().setString("music_on", "off");
-  game.frames(1);
+  game.player().frames(1);
   EXPECT_FLOAT_EQ(music->effectiveGain(), 0.0f);
   EXPECT_TRUE(music->isPlaying());  // silenced, not stopped
 }
@@ -217,7 +217,7 @@ TEST_F(Sound, TogglesStartFromTheStoredSettings) {
 TEST_F(Sound, MusicToggleClicksSoundToggleDoesNot) {
   start();
   sp.player->soundclick();  // off
-  game.frames(1);
+  game.player().frames(1);
   sp.player->soundclick();  // on
   EXPECT_EQ(sound(3).playCount(), 0);
   game.engine().setTimeScale(0);

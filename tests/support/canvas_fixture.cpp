@@ -87,10 +87,10 @@ void CanvasScene::mouseStroke(std::initializer_list<eng::Vec2> pixelPoints) {
     } else {
       input.mouseMove(last);
     }
-    step();
+    player.frames(1);
   }
   input.mouseUp(last);
-  step();
+  player.frames(1);
 }
 
 std::uint8_t CanvasScene::alphaAt(int x, int y) const {

@@ -2,14 +2,15 @@
 // A small scene for paint canvas tests, reusable by any test binary: a 2 x 2 nail quad with UVs
 // and a mesh collider at the world origin, a main camera that shows it on a 400 x 400 screen
 // (the quad covers screen pixels 100 to 300 on both axes), an "EventSystem" object, and a
-// material whose "_MainTex" holds a known picture. Tests drive it with scripted input and step().
+// material whose "_MainTex" holds a known picture. Tests drive it with the scripted player (raw
+// touches at screen points through its input script).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "canvas/TavrinMasking.h"
-#include "platform/core/input_script.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 
 namespace canvas_test {
@@ -48,14 +49,14 @@ class CanvasScene {
   explicit CanvasScene(CanvasSceneOptions options = {});
 
   eng::Engine engine;
-  eng::InputScript input{engine};
+  eng::ScriptedPlayer player{engine};
+  eng::InputScript& input = player.input();
   eng::GameObject* nail = nullptr;
   TavrinMasking* canvas = nullptr;
 
   // The screen point whose ray meets the nail at canvas pixel position (px, py); aim at
   // (x + 0.5, y + 0.5) to paint pixel (x, y).
   eng::Vec2 screenAt(float px, float py) const;
-  void step(int frames = 1) { input.steps(frames); }
 
   // Mouse stroke through canvas pixel centres, one frame per point.
   void mouseStroke(std::initializer_list<eng::Vec2> pixelPoints);

@@ -1,23 +1,25 @@
 #pragma once
 // The finger scene and the finished-finger scene as built for the game, on the null backend:
-// every game scene registered, the headless services with a recording gallery, touches and
-// drags through the real input path at the screen positions of named objects. A test enters the
-// finger scene as a tap on the hand overview leaves it (the tapped finger's statics set), with
-// the reference variant it asks for.
+// every game scene registered, the headless services with a recording gallery, and the scripted
+// player touching named objects through the real input path. A test enters the finger scene as
+// a tap on the hand overview leaves it (the tapped finger's statics set), with the reference
+// variant it asks for.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/backend/null/null_backend.h"
+#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
 #include "support/scene_numbers.h"
 
 namespace finger_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = eng::ScriptedPlayer::kFrame;
 constexpr int kMiddleFinger = 3;
 
 class FingerGame : public ::testing::Test {
@@ -29,7 +31,8 @@ class FingerGame : public ::testing::Test {
   int screenHeight = 1920;
 
   eng::Engine& engine() { return *engine_; }
-  eng::InputScript& input() { return *input_; }
+  eng::ScriptedPlayer& player() { return *player_; }
+  const eng::ScriptedPlayer& player() const { return *player_; }
   eng::RecordingGallery& gallery() {
     return static_cast<eng::RecordingGallery&>(*engine_->services().gallery);
   }
@@ -40,27 +43,6 @@ class FingerGame : public ::testing::Test {
   // The variant the running finger scene drew, read from its reference card's picture.
   int shownVariant() const;
 
-  void frames(int n);
-  // Whole frames until at least `s` seconds of game time have passed.
-  void seconds(float s);
-  bool runUntilScene(int scene, int limit = 600);
-
-  // The newest live object of that name, shown or hidden; fails the test when there is none.
-  eng::GameObject* object(const std::string& name) const;
-  bool shown(const std::string& name) const;
-  eng::Vec2 screenOf(const std::string& name) const;
-  eng::Vec2 screenOf(eng::Vec3 world) const;
-
-  // A tap on the named object (UI button or world collider).
-  void tap(const std::string& name);
-  // Presses the finger on the named object and holds it (one frame).
-  void press(const std::string& name);
-  // Moves the held finger in a straight line to a world point or an object, a frame a step of
-  // at most `step` world units.
-  void dragTo(eng::Vec3 world, float step = 0.15f);
-  void dragTo(const std::string& name, float step = 0.15f);
-  void lift();
-
   // ---- the stages played as a player would
   void waitForTheIntro();
   // Slides the tool in with its icon (1 clipper, 2 polish brush, 3 glitter brush).
@@ -70,22 +52,24 @@ class FingerGame : public ::testing::Test {
   // (or the sweep gives up); lifts at the end.
   template <class Done>
   void paintNail(const std::string& brush, Done done);
+  // Sweeps the held brush across the nail in rows until `done` holds (checked every frame) or
+  // the sweep gives up; the finger stays down.
+  void sweepUntil(const std::function<bool()>& done);
   void placeStickers();
   // The three stages in order, up to the camera and leave buttons.
   void playTheStages();
 
  private:
-  void sweepOnce();
+  void sweepOnce(const std::function<bool()>& stop = nullptr);
   std::unique_ptr<eng::Engine> engine_;
-  std::unique_ptr<eng::InputScript> input_;
-  eng::Vec2 held_{};
+  std::unique_ptr<eng::ScriptedPlayer> player_;
 };
 
 template <class Done>
 void FingerGame::paintNail(const std::string& brush, Done done) {
-  press(brush);
+  player_->press(brush);
   for (int pass = 0; pass < 6 && !done(); ++pass) sweepOnce();
-  lift();
+  player_->lift();
 }
 
 }  // namespace finger_test

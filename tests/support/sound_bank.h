@@ -9,6 +9,9 @@ class SoundBank {
   static constexpr int kSounds = 13;
   // Adds the sound player object to the scene being built, with sound effects on.
   static void build(eng::Engine& engine);
+  // Gives every source of the running scene's sound player a silent clip of a minute, so nothing
+  // ends on its own during a test.
+  static void lengthenClips();
   static int plays(int number);
   static bool playing(int number);
 };

@@ -1,4 +1,4 @@
-#include "level/sound_bank.h"
+#include "support/sound_bank.h"
 
 #include <memory>
 
@@ -13,13 +13,18 @@ eng::AudioSource* source(int number) {
   return sounds[static_cast<std::size_t>(number)].get();
 }
 
+std::shared_ptr<eng::AudioClip> minuteOfSilence() {
+  auto clip = std::make_shared<eng::AudioClip>();
+  clip->sampleRate = 100;
+  clip->samples.assign(100 * 60, 0);
+  return clip;
+}
+
 }  // namespace
 
 void SoundBank::build(eng::Engine& engine) {
   engine.services().settings->setString("sound_on", "on");
-  auto clip = std::make_shared<eng::AudioClip>();
-  clip->sampleRate = 100;
-  clip->samples.assign(100 * 60, 0);  // a minute: nothing ends on its own during a test
+  const auto clip = minuteOfSilence();
   eng::GameObject& player = engine.createObject("Sound");
   auto& controller = player.addComponent<sound_controller>();
   for (int i = 0; i < kSounds; ++i) {
@@ -27,6 +32,13 @@ void SoundBank::build(eng::Engine& engine) {
     s.clip = clip;
     controller.sounds.emplace_back(&s);
   }
+}
+
+void SoundBank::lengthenClips() {
+  if (sound_controller::instance == nullptr) return;
+  const auto clip = minuteOfSilence();
+  for (const auto& source : sound_controller::instance->sounds)
+    if (eng::AudioSource* s = source.get()) s->clip = clip;
 }
 
 int SoundBank::plays(int number) {
