@@ -2,6 +2,7 @@
 // the share panel opened with the photo.
 
 #include "capture/photo_corner_fixture.h"
+#include "shell/sounds.h"
 
 namespace capture_test {
 namespace {

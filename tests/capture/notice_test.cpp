@@ -2,6 +2,7 @@
 // buttons come back; closing early and taking a new photo meanwhile.
 
 #include "capture/photo_corner_fixture.h"
+#include "shell/sounds.h"
 
 namespace capture_test {
 namespace {
