@@ -1,6 +1,6 @@
 #include "platform/render/camera.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace eng {
 

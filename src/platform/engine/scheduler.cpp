@@ -1,4 +1,4 @@
-#include "platform/core/scheduler.h"
+#include "platform/engine/scheduler.h"
 
 #include <algorithm>
 

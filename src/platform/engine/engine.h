@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
-#include "platform/core/backend.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
-#include "platform/core/scheduler.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/scheduler.h"
 #include "platform/input/input.h"
 #include "platform/input/ui.h"
 #include "platform/physics/physics2d.h"
