@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "canvas/TavrinMasking.h"
-#include "platform/core/input_script.h"
 #include "platform/engine.h"
+#include "platform/engine/input_script.h"
 
 namespace canvas_test {
 
