@@ -128,9 +128,6 @@ std::uint64_t Component::startRoutine(float waitSeconds, std::function<void()> a
 void Component::stopRoutine(std::uint64_t id) {
   engine().scheduler().stopRoutine(id);
 }
-void Component::stopAllRoutines() {
-  engine().scheduler().stopRoutines(*this);
-}
 
 // ---- GameObject
 
@@ -180,12 +177,6 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   if (was != activeInHierarchy()) engine_.onActiveChanged(*this, was);
-}
-
-int GameObject::siblingIndex() const {
-  if (!parent_) return 0;
-  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-  return static_cast<int>(it - parent_->children_.begin());
 }
 
 GameObject* GameObject::child(int index) const {

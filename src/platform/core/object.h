@@ -132,7 +132,6 @@ class Component {
   std::uint64_t startRoutine(float waitSeconds, std::function<void()> action,
                              bool unscaled = false);
   void stopRoutine(std::uint64_t id);
-  void stopAllRoutines();
 
  protected:
   virtual void onCreate() {}
@@ -190,7 +189,6 @@ class GameObject {
   const std::vector<GameObject*>& children() const { return children_; }
   // Re-parents; keepWorld keeps the world position, rotation and scale.
   void setParent(GameObject* parent, bool keepWorld = false);
-  int siblingIndex() const;
   GameObject* child(int index) const;
   GameObject* findChild(std::string_view name) const;  // direct children only
   GameObject* findInChildren(std::string_view name);   // depth first, self included
