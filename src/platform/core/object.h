@@ -40,6 +40,7 @@ namespace eng {
 class Engine;
 class GameObject;
 class Component;
+class ObjectHost;
 
 // A weak handle to a GameObject or Component: get() is null once the target was destroyed.
 // Use it for references that can outlive their scene (statics, timed work).
@@ -145,6 +146,9 @@ class Component {
   virtual void onTriggerEnter(GameObject& /*other*/) {}
   virtual void onTriggerExit(GameObject& /*other*/) {}
 
+  // The world this component lives in (timed work, the generator).
+  ObjectHost& host() const;
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -165,7 +169,8 @@ class Component {
 
 class GameObject {
  public:
-  GameObject(Engine& engine, std::string name);
+  // Made by the engine only (Engine::createObject): `host` is the engine's object side.
+  GameObject(Engine& engine, ObjectHost& host, std::string name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -246,6 +251,7 @@ class GameObject {
   void attach(std::unique_ptr<Component> c);
 
   Engine& engine_;
+  ObjectHost& host_;
   std::string name_;
   Transform transform_;
   std::shared_ptr<void> token_;

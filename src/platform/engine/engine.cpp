@@ -133,7 +133,8 @@ void Engine::activateNewScene() {
 // ---- objects
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  objects_.push_back(
+      std::make_unique<GameObject>(*this, static_cast<ObjectHost&>(*this), std::move(name)));
   GameObject& o = *objects_.back();
   o.creationIndex_ = nextCreationIndex_++;
   if (parent) o.setParent(parent, false);
@@ -162,17 +163,23 @@ std::vector<GameObject*> Engine::objects() const {
   return out;
 }
 
-void Engine::onComponentAttached(Component& c) {
+void Engine::componentAttached(Component& c) {
   c.creationIndex_ = nextCreationIndex_++;
   components_.push_back(&c);
   if (auto* x = dynamic_cast<Collider2D*>(&c)) physics_.add(x);
   if (auto* x = dynamic_cast<MeshCollider*>(&c)) physics_.add(x);
   if (auto* x = dynamic_cast<UIElement*>(&c)) ui_.add(x);
-  if (auto* x = dynamic_cast<Camera*>(&c)) cameras_.push_back(x);
+  if (auto* x = dynamic_cast<Camera*>(&c)) {
+    x->setScreen(this);
+    cameras_.push_back(x);
+  }
   if (auto* x = dynamic_cast<Renderer*>(&c)) renderers_.push_back(x);
   if (auto* x = dynamic_cast<ParticleSystem*>(&c)) particles_.push_back(x);
   if (auto* x = dynamic_cast<Animator*>(&c)) animators_.push_back(x);
-  if (auto* x = dynamic_cast<AudioSource*>(&c)) audioSources_.push_back(x);
+  if (auto* x = dynamic_cast<AudioSource*>(&c)) {
+    x->setListener(&listener_);
+    audioSources_.push_back(x);
+  }
   if (sceneLive_ && c.object_->activeInHierarchy()) activate(c);
 }
 
@@ -195,7 +202,7 @@ void Engine::deactivate(Component& c) {
   if (auto* col = dynamic_cast<Collider2D*>(&c)) physics_.endOverlapsOf(col, true);
 }
 
-void Engine::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+void Engine::activeChanged(GameObject& object, bool wasActiveInHierarchy) {
   if (!sceneLive_) return;
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
@@ -221,13 +228,38 @@ void Engine::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
   }
 }
 
-void Engine::onEnabledChanged(Component& c) {
+void Engine::enabledChanged(Component& c) {
   if (!sceneLive_ || !c.object_->activeInHierarchy()) return;
   if (c.enabled_) {
     activate(c);
   } else {
     deactivate(c);
   }
+}
+
+// ---- timed work: the scheduler at the engine's clocks
+
+void Engine::callLater(Component& owner, std::string_view operation, float delaySeconds,
+                       bool unscaled) {
+  scheduler_.callLater(owner, operation, gameTime_ + delaySeconds,
+                       static_cast<double>(unscaledTime()) + delaySeconds, unscaled);
+}
+
+void Engine::cancelCalls(const Component& owner, std::string_view operation) {
+  scheduler_.cancelCalls(owner, operation);
+}
+
+bool Engine::isCallPending(const Component& owner, std::string_view operation) const {
+  return scheduler_.isCallPending(owner, operation);
+}
+
+std::uint64_t Engine::startRoutine(Component& owner, std::vector<Component::RoutineStep> steps,
+                                   bool unscaled) {
+  return scheduler_.startRoutine(owner, std::move(steps), gameTime_, unscaledTime(), unscaled);
+}
+
+void Engine::stopRoutine(std::uint64_t id) {
+  scheduler_.stopRoutine(id);
 }
 
 void Engine::destroyNow(GameObject& o) {

@@ -32,6 +32,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/object.h"
+#include "platform/core/object_host.h"
 #include "platform/core/random.h"
 #include "platform/engine/backend.h"
 #include "platform/engine/scheduler.h"
@@ -39,6 +40,7 @@
 #include "platform/input/ui.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen_view.h"
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
 
@@ -48,7 +50,9 @@ class Renderer;
 class ParticleSystem;
 class Animator;
 
-class Engine {
+// The engine is the host of its objects and the screen of its cameras (privately: game code
+// reaches the objects' side through the objects, the screen through the calls below).
+class Engine : private ObjectHost, private ScreenView {
  public:
   // Without a backend the engine uses the null backend (no window, 1080 × 1920 screen).
   explicit Engine(std::unique_ptr<Backend> backend = nullptr, ServiceSet services = {});
@@ -117,7 +121,7 @@ class Engine {
   TweenSystem& tweens() { return tweens_; }
   Scheduler& scheduler() { return scheduler_; }
   AudioListener& listener() { return listener_; }
-  Random& random() { return random_; }
+  Random& random() override { return random_; }
   Backend& backend() { return *backend_; }
   ServiceSet& services() { return services_; }
   // The first active main camera; null when the scene has none.
@@ -150,13 +154,27 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
 
-  // ---- used by objects and components
-  void onComponentAttached(Component& c);
-  void onActiveChanged(GameObject& object, bool wasActiveInHierarchy);
-  void onEnabledChanged(Component& c);
+  // True from the moment a scene's components are created until the scene is torn down.
   bool sceneLive() const { return sceneLive_; }
 
  private:
+  // ---- the objects' side (ObjectHost)
+  void componentAttached(Component& c) override;
+  void activeChanged(GameObject& object, bool wasActiveInHierarchy) override;
+  void enabledChanged(Component& c) override;
+  void callLater(Component& owner, std::string_view operation, float delaySeconds,
+                 bool unscaled) override;
+  void cancelCalls(const Component& owner, std::string_view operation) override;
+  bool isCallPending(const Component& owner, std::string_view operation) const override;
+  std::uint64_t startRoutine(Component& owner, std::vector<Component::RoutineStep> steps,
+                             bool unscaled) override;
+  void stopRoutine(std::uint64_t id) override;
+
+  // ---- the cameras' side (ScreenView)
+  int viewWidth() const override { return screenWidth(); }
+  int viewHeight() const override { return screenHeight(); }
+  Rect viewPlayArea() const override { return playArea(); }
+
   void phase(int n);
   void runStarts();
   void liftTouchesOnResize();
