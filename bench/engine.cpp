@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -48,7 +49,7 @@ struct PhaseClock {
 
 void BM_EngineFrame(benchmark::State& state) {
   eng::Log::setEcho(false);
-  eng::Engine e;
+  eng::HeadlessEngine e;
   e.registerScene(0, buildBusyScene);
   e.startScene(0);
   e.step(1.0f / 60);

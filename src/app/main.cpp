@@ -30,6 +30,7 @@
 #include "scenes/check_content.h"
 #include "scenes/scene_builders.h"
 #if SALON_HAVE_SDL
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/sdl/desktop_loop.h"
 #include "platform/backend/sdl/desktop_services.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -55,7 +56,7 @@ std::uint32_t launchSeed(const Options& o) {
 }
 
 int runHeadless(const Options& o) {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   engine.random().seed(launchSeed(o));
   content::registerGameScenes(engine);
   engine.startScene(0);
@@ -147,8 +148,8 @@ int runAutoplay(const Options& o) {
   }
   eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
 #else
-  eng::Engine engine(nullptr, eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(
-                                  eng::FileSettingsStorage::defaultPath())));
+  eng::HeadlessEngine engine(eng::makeHeadlessServices(
+      std::make_unique<eng::FileSettingsStorage>(eng::FileSettingsStorage::defaultPath())));
 #endif
   content::registerGameScenes(engine);
   return content::runAutoplay(engine, play);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -39,7 +40,7 @@ class PhaseProbe : public eng::Component {
 };
 
 TEST(Frame, PhasesRunInOrderAndTheSceneChangesLast) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in(e);
   e.registerScene(0, [](eng::Engine& en) {
     auto& cam = en.createObject("cam");
@@ -86,7 +87,7 @@ class Worker : public eng::Component {
 };
 
 TEST(Frame, SceneChangeCancelsTheOldScenesWorkButSurvivorsKeepRunning) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   Worker* doomed = nullptr;
   Worker* survivor = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
@@ -115,7 +116,7 @@ TEST(Frame, SceneChangeCancelsTheOldScenesWorkButSurvivorsKeepRunning) {
 }
 
 TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   e.registerScene(0, [](eng::Engine& en) { en.createObject("zero"); });
   e.startScene(0);
   e.loadScene(9);
@@ -126,7 +127,7 @@ TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
 }
 
 TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   Worker* w = nullptr;
   eng::GameObject* knob = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
@@ -155,7 +156,7 @@ TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
 }
 
 TEST(Frame, RoutinesRunTheirStepsInTurnAndUnknownOperationsWarn) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   Worker* w = nullptr;
   e.registerScene(0, [&](eng::Engine& en) { w = &en.createObject("w").addComponent<Worker>(); });
   e.startScene(0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
 
@@ -23,7 +24,7 @@ class Tappable : public eng::Component {
 };
 
 struct PointerFixture : testing::Test {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in{e};
   eng::UIButton* button = nullptr;
   int clicks = 0;
@@ -122,7 +123,7 @@ TEST(InputDerivation, PhasesMultiTouchSwitchAndMouseAsTouch) {
 namespace {
 
 TEST(InputScriptPlacement, AimsAtTheMiddleOfAnOutlineAndAtUIRectangles) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in(e);
   eng::GameObject *finger = nullptr, *button = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {

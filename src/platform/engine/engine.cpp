@@ -1,9 +1,9 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
-#include "platform/backend/null/null_backend.h"
 #include "platform/core/log.h"
 #include "platform/render/animator.h"
 #include "platform/render/particles.h"
@@ -12,9 +12,8 @@
 namespace eng {
 
 Engine::Engine(std::unique_ptr<Backend> backend, ServiceSet services)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()),
-      services_(std::move(services)),
-      ui_(*this) {
+    : backend_(std::move(backend)), services_(std::move(services)), ui_(*this) {
+  assert(backend_ && "an engine needs a backend");
   // Any service not given falls back to its headless default (advertising then reads the
   // settings the engine actually holds).
   if (!services_.settings || !services_.gallery || !services_.ads || !services_.device) {

@@ -54,8 +54,10 @@ class Animator;
 // reaches the objects' side through the objects, the screen through the calls below).
 class Engine : private ObjectHost, private ScreenView {
  public:
-  // Without a backend the engine uses the null backend (no window, 1080 × 1920 screen).
-  explicit Engine(std::unique_ptr<Backend> backend = nullptr, ServiceSet services = {});
+  // The caller picks the backend (the game's main, the browser's app, a test's fixture;
+  // HeadlessEngine picks the null one); it must not be null. Services not given fall back to
+  // their headless defaults.
+  explicit Engine(std::unique_ptr<Backend> backend, ServiceSet services = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
