@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "capture/AlbumController.h"
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
@@ -66,7 +67,7 @@ class AlbumScene : public testing::Test {
     auto files = std::make_unique<eng::FileGallery>(root);
     gallery = files.get();
     services.gallery = std::move(files);
-    engine = std::make_unique<eng::Engine>(nullptr, std::move(services));
+    engine = std::make_unique<eng::HeadlessEngine>(std::move(services));
     input = std::make_unique<eng::InputScript>(*engine);
     engine->registerScene(2, [this](eng::Engine& e) {
       content::SceneKit kit(e);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace design_test {
@@ -18,7 +19,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class DesignFixture : public testing::Test {
  protected:
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in{e};
 
   // Registers empty scenes for every number the design components may request.

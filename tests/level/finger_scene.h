@@ -15,6 +15,7 @@
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
 #include "level/sound_bank.h"
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 #include "support/scene_numbers.h"
 
@@ -25,7 +26,7 @@ class FingerSceneTest : public ::testing::Test {
   static constexpr eng::Vec3 kParked{-8, -0.6f, 0};
   static constexpr eng::Vec3 kRest{-3.58f, -0.6f, 0};
 
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   eng::InputScript input{engine};
 
   State_Control* stages = nullptr;

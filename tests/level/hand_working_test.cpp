@@ -7,6 +7,7 @@
 
 #include "level/Hand_working.h"
 #include "level/sound_bank.h"
+#include "platform/backend/null/headless_engine.h"
 #include "shell/UiControl.h"
 #include "support/scene_numbers.h"
 
@@ -17,7 +18,7 @@ const eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
 
 class HandOverview : public ::testing::Test {
  protected:
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   eng::InputScript input{engine};
   Hand_working* hand = nullptr;
   eng::GameObject *picture = nullptr, *white = nullptr, *bar = nullptr, *backButton = nullptr;

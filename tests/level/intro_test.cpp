@@ -7,6 +7,7 @@
 #include "level/NailAnimation_script1.h"
 #include "level/Nails_OnOff.h"
 #include "level/finger_scene.h"
+#include "platform/backend/null/headless_engine.h"
 #include "shell/UiControl.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(FingerIntro, StoppedGameTimeHoldsTheIntro) {
 // A nail-selection scene: three nails with their intro, markers and effects.
 class NailsScene : public ::testing::Test {
  protected:
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   eng::InputScript input{engine};
   NailAnimation_script1* nailIntro = nullptr;
   Animation_script* intro = nullptr;
@@ -175,7 +176,7 @@ TEST_F(NailsScene, SelectionOutlivesTheSceneAndIsIgnoredWhilePaused) {
 }
 
 TEST(AnimationSoundHooks, EveryHookPlaysSoundNine) {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   engine.registerScene(0, [](eng::Engine& e) {
     SoundBank::build(e);
     eng::GameObject& o = e.createObject("clip owner");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/backend/web/hook_json.h"
 #include "platform/backend/web/object_rect.h"
@@ -27,7 +28,7 @@ class ObjectRectTest : public ::testing::Test {
     cam.transform().setPosition({0, 0, -10});
     cam.addComponent<Camera>().orthographicSize = 10;
   }
-  Engine engine;
+  HeadlessEngine engine;
 };
 
 TEST_F(ObjectRectTest, WorldObjectsAreSeenThroughTheMainCamera) {
