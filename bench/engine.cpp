@@ -43,7 +43,7 @@ void buildBusyScene(eng::Engine& e) {
 }
 
 struct PhaseClock {
-  std::array<double, 11> seconds{};
+  std::array<double, eng::kFramePhaseCount> seconds{};
   std::chrono::steady_clock::time_point last;
 };
 
@@ -55,7 +55,7 @@ void BM_EngineFrame(benchmark::State& state) {
   e.step(1.0f / 60);
   auto objects = e.objects();
   PhaseClock clock;
-  e.setPhaseObserver([&](int phase) {
+  e.setPhaseObserver([&](eng::FramePhase phase) {
     auto now = std::chrono::steady_clock::now();
     clock.seconds[static_cast<std::size_t>(phase)] +=
         std::chrono::duration<double>(now - clock.last).count();

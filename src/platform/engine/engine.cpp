@@ -313,8 +313,8 @@ void Engine::flushDestroyed() {
 
 // ---- the loop
 
-void Engine::phase(int n) {
-  if (phaseObserver_) phaseObserver_(n);
+void Engine::phase(FramePhase ended) {
+  if (phaseObserver_) phaseObserver_(ended);
 }
 
 void Engine::runStarts() {
@@ -371,23 +371,23 @@ void Engine::step(float dt) {
 
   tweens_.setFrameOpen(true);
   runStarts();
-  phase(0);
+  phase(FramePhase::Starts);
   backend_->pollEvents(*this, input_);
   liftTouchesOnResize();
   input_.poll();
-  phase(1);
+  phase(FramePhase::Input);
   ui_.step();
-  phase(2);
+  phase(FramePhase::UI);
   worldPointer();
-  phase(3);
+  phase(FramePhase::WorldPointer);
   everyFrame();
-  phase(4);
+  phase(FramePhase::EveryFrame);
   scheduler_.runDue(gameTime_, unscaledTime_);
-  phase(5);
+  phase(FramePhase::TimedWork);
   tweens_.update(deltaTime_, unscaledDelta_);
-  phase(6);
+  phase(FramePhase::Tweens);
   physics_.step();
-  phase(7);
+  phase(FramePhase::Physics);
   for (std::size_t i = 0; i < animators_.size(); ++i) {
     Animator* a = animators_[i];
     if (a->isActiveAndEnabled()) a->advance(deltaTime_);
@@ -395,13 +395,13 @@ void Engine::step(float dt) {
   for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->simulate(deltaTime_);
   for (std::size_t i = 0; i < audioSources_.size(); ++i) audioSources_[i]->advance(unscaledDelta_);
   backend_->syncAudio(*this);
-  phase(8);
+  phase(FramePhase::AnimationAndAudio);
   backend_->render(*this);
-  phase(9);
+  phase(FramePhase::Render);
   flushDestroyed();
   if (requestedScene_ >= 0) changeScene();
   tweens_.setFrameOpen(false);
-  phase(10);
+  phase(FramePhase::SceneChange);
 }
 
 // ---- systems

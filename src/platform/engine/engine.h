@@ -50,6 +50,23 @@ class Renderer;
 class ParticleSystem;
 class Animator;
 
+// The phases of a frame, in the order step(dt) runs them (the list above); the phase observer
+// hears each one as it ends.
+enum class FramePhase {
+  Starts,
+  Input,
+  UI,
+  WorldPointer,
+  EveryFrame,
+  TimedWork,
+  Tweens,
+  Physics,
+  AnimationAndAudio,
+  Render,
+  SceneChange,
+};
+inline constexpr int kFramePhaseCount = static_cast<int>(FramePhase::SceneChange) + 1;
+
 // The engine is the host of its objects and the screen of its cameras (privately: game code
 // reaches the objects' side through the objects, the screen through the calls below).
 class Engine : private ObjectHost, private ScreenView {
@@ -101,8 +118,8 @@ class Engine : private ObjectHost, private ScreenView {
 
   // ---- the loop
   void step(float dt);
-  // Frame-phase observer for benchmarks and tests: called after each phase with its number.
-  void setPhaseObserver(std::function<void(int phase)> observer) {
+  // Frame-phase observer for benchmarks and tests: called as each phase of a frame ends.
+  void setPhaseObserver(std::function<void(FramePhase phase)> observer) {
     phaseObserver_ = std::move(observer);
   }
 
@@ -177,7 +194,7 @@ class Engine : private ObjectHost, private ScreenView {
   int viewHeight() const override { return screenHeight(); }
   Rect viewPlayArea() const override { return playArea(); }
 
-  void phase(int n);
+  void phase(FramePhase ended);
   void runStarts();
   void liftTouchesOnResize();
   void worldPointer();
@@ -217,7 +234,7 @@ class Engine : private ObjectHost, private ScreenView {
   std::vector<GameObject*> pendingDestroy_;
   std::uint64_t nextCreationIndex_ = 1;
   Weak<GameObject> pointerTarget_;
-  std::function<void(int)> phaseObserver_;
+  std::function<void(FramePhase)> phaseObserver_;
 
   double gameTime_ = 0, unscaledTime_ = 0;
   float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
