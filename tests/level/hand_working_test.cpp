@@ -126,13 +126,14 @@ TEST_P(FingerTap, RecordsTheFingerZoomsOntoItAndOpensTheFingerScene) {
   input.steps(1);
   eng::Vec3 zoomedTo{}, zoomedScale{};
   float zoomedRotation = 0;
-  engine.setPhaseObserver([&](int phase) {  // the hand's last pose before the scene change
-    if (phase == 9 && engine.requestedScene() == kFingerScene) {
-      zoomedTo = picture->transform().position();
-      zoomedScale = picture->transform().localScale();
-      zoomedRotation = picture->transform().eulerAngles().z;
-    }
-  });
+  engine.setPhaseObserver(
+      [&](eng::FramePhase phase) {  // the hand's last pose before the scene change
+        if (phase == eng::FramePhase::Render && engine.requestedScene() == kFingerScene) {
+          zoomedTo = picture->transform().position();
+          zoomedScale = picture->transform().localScale();
+          zoomedRotation = picture->transform().eulerAngles().z;
+        }
+      });
   tap(row.name);  // down, then up a frame later
   EXPECT_EQ(SoundBank::plays(9), 1);
   EXPECT_EQ(Hand_working::myhand_tap, row.number);
