@@ -126,6 +126,60 @@ TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
       eng::Log::contains(eng::LogLevel::Error, "Scene 9 is not in the build; request ignored"));
 }
 
+// From inside a frame, asks for what only the caller of step() may do.
+class Reentrant : public eng::Component {
+ public:
+  bool startScene = false, step = false;
+
+ protected:
+  void onFrame() override {
+    if (startScene) engine().startScene(1);
+    if (step) engine().step(0.5f);
+  }
+};
+
+TEST(Frame, StartSceneAndStepFromInsideAFrameAreRefused) {
+  struct Case {
+    bool startScene, step;
+    std::vector<std::string> errors;
+  };
+  const std::string startRefused = "startScene called during step(); refused";
+  const std::string stepRefused = "step called during step(); refused";
+  for (const Case& c : {Case{true, false, {startRefused}}, Case{false, true, {stepRefused}},
+                        Case{true, true, {startRefused, stepRefused}}}) {
+    eng::Log::clear();
+    eng::HeadlessEngine e;
+    Reentrant* probe = nullptr;
+    e.registerScene(0, [&](eng::Engine& en) {
+      probe = &en.createObject("probe").addComponent<Reentrant>();
+      probe->startScene = c.startScene;
+      probe->step = c.step;
+    });
+    e.registerScene(1, [](eng::Engine& en) { en.createObject("one"); });
+    e.startScene(0);
+    const std::uint64_t frame0 = e.frameCount();
+    e.step(0.1f);
+    e.step(0.1f);
+    EXPECT_EQ(e.currentScene(), 0);
+    EXPECT_NE(e.find("probe"), nullptr);
+    EXPECT_EQ(e.frameCount(), frame0 + 2);
+    EXPECT_NEAR(e.time(), 0.2f, 1e-6f);
+    std::vector<std::string> errors;
+    for (const eng::LogLine& line : eng::Log::lines()) {
+      if (line.level == eng::LogLevel::Error) errors.push_back(line.message);
+    }
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 2; ++frame) {
+      expected.insert(expected.end(), c.errors.begin(), c.errors.end());
+    }
+    EXPECT_EQ(errors, expected);
+    // Outside a frame both work again.
+    probe->startScene = probe->step = false;
+    e.startScene(1);
+    EXPECT_EQ(e.currentScene(), 1);
+  }
+}
+
 TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
   eng::HeadlessEngine e;
   Worker* w = nullptr;

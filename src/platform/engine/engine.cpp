@@ -91,6 +91,11 @@ void Engine::loadScene(int number) {
 }
 
 void Engine::startScene(int number) {
+  // Tearing the scene down under the running frame would leave it iterating freed objects.
+  if (stepping_) {
+    Log::error("startScene called during step(); refused");
+    return;
+  }
   if (!hasScene(number)) {
     Log::error("Scene " + std::to_string(number) + " is not in the build; request ignored");
     return;
@@ -362,6 +367,11 @@ void Engine::everyFrame() {
 }
 
 void Engine::step(float dt) {
+  if (stepping_) {
+    Log::error("step called during step(); refused");
+    return;
+  }
+  stepping_ = true;
   if (dt < 0) dt = 0;
   ++frameCount_;
   unscaledDelta_ = dt;
@@ -402,6 +412,7 @@ void Engine::step(float dt) {
   if (requestedScene_ >= 0) changeScene();
   tweens_.setFrameOpen(false);
   phase(FramePhase::SceneChange);
+  stepping_ = false;
 }
 
 // ---- systems

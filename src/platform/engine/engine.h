@@ -87,6 +87,7 @@ class Engine : private ObjectHost, private ScreenView {
   // as an error and ignored. The last request of a frame wins.
   void loadScene(int number);
   // Builds and starts a scene now (program start, tests); the current scene is torn down first.
+  // Refused (an error in the log) while a frame runs: a handler asks with loadScene instead.
   void startScene(int number);
   int currentScene() const { return currentScene_; }
   int requestedScene() const { return requestedScene_; }
@@ -117,6 +118,8 @@ class Engine : private ObjectHost, private ScreenView {
   }
 
   // ---- the loop
+  // Runs one frame of dt seconds. A step asked for while a frame runs (from a handler) is
+  // refused with an error in the log: frames never nest.
   void step(float dt);
   // Frame-phase observer for benchmarks and tests: called as each phase of a frame ends.
   void setPhaseObserver(std::function<void(FramePhase phase)> observer) {
@@ -223,6 +226,7 @@ class Engine : private ObjectHost, private ScreenView {
   int requestedScene_ = -1;
   int sceneLoads_ = 0;
   bool sceneLive_ = false;
+  bool stepping_ = false;  // inside step(): the world is not rebuilt or stepped again
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
