@@ -75,7 +75,7 @@ class Engine : private ObjectHost, private ScreenView {
   // HeadlessEngine picks the null one); it must not be null. Services not given fall back to
   // their headless defaults.
   explicit Engine(std::unique_ptr<Backend> backend, ServiceSet services = {});
-  ~Engine();
+  virtual ~Engine();  // HeadlessEngine and other engines on a chosen backend derive from it
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/backend/web/hook_json.h"
 #include "platform/backend/web/object_rect.h"
@@ -28,7 +27,7 @@ class ObjectRectTest : public ::testing::Test {
     cam.transform().setPosition({0, 0, -10});
     cam.addComponent<Camera>().orthographicSize = 10;
   }
-  HeadlessEngine engine;
+  Engine engine;
 };
 
 TEST_F(ObjectRectTest, WorldObjectsAreSeenThroughTheMainCamera) {
