@@ -27,7 +27,7 @@
 #include "canvas/kernels/pixel_ops.h"
 #include "canvas/kernels/transparent_count.h"
 #include "canvas_scene.h"
-#include "platform/core/input_script.h"
+#include "platform/engine/input_script.h"
 
 #if defined(SALON_HAVE_CAIRO) && __has_include(<cairo.h>)
 #include <cairo.h>

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -42,19 +43,19 @@ void buildBusyScene(eng::Engine& e) {
 }
 
 struct PhaseClock {
-  std::array<double, 11> seconds{};
+  std::array<double, eng::kFramePhaseCount> seconds{};
   std::chrono::steady_clock::time_point last;
 };
 
 void BM_EngineFrame(benchmark::State& state) {
   eng::Log::setEcho(false);
-  eng::Engine e;
+  eng::HeadlessEngine e;
   e.registerScene(0, buildBusyScene);
   e.startScene(0);
   e.step(1.0f / 60);
   auto objects = e.objects();
   PhaseClock clock;
-  e.setPhaseObserver([&](int phase) {
+  e.setPhaseObserver([&](eng::FramePhase phase) {
     auto now = std::chrono::steady_clock::now();
     clock.seconds[static_cast<std::size_t>(phase)] +=
         std::chrono::duration<double>(now - clock.last).count();

@@ -148,9 +148,9 @@ void runFrames(benchmark::State& state, const SceneParts& parts) {
   double ours = 0, driver = 0;
   std::uint64_t frame = 0;
   std::chrono::steady_clock::time_point renderStart;
-  engine.setPhaseObserver([&](int phase) {
-    if (phase == 8) renderStart = std::chrono::steady_clock::now();
-    if (phase == 9) {
+  engine.setPhaseObserver([&](eng::FramePhase phase) {
+    if (phase == eng::FramePhase::AnimationAndAudio) renderStart = std::chrono::steady_clock::now();
+    if (phase == eng::FramePhase::Render) {
       const double render =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - renderStart).count();
       const double gl = b.renderer().lastFrameStats().driverSeconds;

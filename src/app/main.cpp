@@ -23,6 +23,7 @@
 #endif
 #include <unistd.h>
 
+#include "app/desktop_places.h"
 #include "app/options.h"
 #include "platform/engine.h"
 #include "platform/render/png_codec.h"
@@ -30,6 +31,7 @@
 #include "scenes/check_content.h"
 #include "scenes/scene_builders.h"
 #if SALON_HAVE_SDL
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/sdl/desktop_loop.h"
 #include "platform/backend/sdl/desktop_services.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -55,7 +57,7 @@ std::uint32_t launchSeed(const Options& o) {
 }
 
 int runHeadless(const Options& o) {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   engine.random().seed(launchSeed(o));
   content::registerGameScenes(engine);
   engine.startScene(0);
@@ -112,21 +114,19 @@ long residentKilobytes() {
 }
 
 int runAutoplay(const Options& o) {
-  // Fresh settings every run, and a fresh gallery unless one is named; both before the services
-  // are made. Absolute paths: a relative configuration folder is ignored by the settings store.
+  // Fresh settings every run, and a fresh gallery unless one is named.
   TemporaryFolder scratch;
   if (scratch.path().empty()) {
     std::fprintf(stderr, "autoplay: no temporary folder could be made\n");
     return 1;
   }
   std::error_code ec;
-  const auto config = scratch.path() / "settings";
-  std::filesystem::create_directories(config, ec);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  const auto gallery = o.galleryDir.empty() ? scratch.path() / "gallery"
+  eng::ServicePlaces places;
+  places.gameName = app::kGameName;
+  places.settingsFile = app::settingsFileUnder(scratch.path() / "settings");
+  places.galleryRoot = o.galleryDir.empty() ? scratch.path() / "gallery"
                                             : std::filesystem::absolute(o.galleryDir, ec);
-  std::filesystem::create_directories(gallery, ec);
-  setenv("SALON_GALLERY_DIR", gallery.c_str(), 1);
+  std::filesystem::create_directories(places.galleryRoot, ec);
 
   content::AutoplayOptions play;
   play.screenshotDir = o.screenshotDir;
@@ -145,10 +145,10 @@ int runAutoplay(const Options& o) {
     std::fprintf(stderr, "autoplay: no window could be opened (try --headless)\n");
     return 1;
   }
-  eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
+  eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices(places));
 #else
-  eng::Engine engine(nullptr, eng::makeHeadlessServices(std::make_unique<eng::FileSettingsStorage>(
-                                  eng::FileSettingsStorage::defaultPath())));
+  eng::HeadlessEngine engine(eng::makeHeadlessServices(
+      std::make_unique<eng::FileSettingsStorage>(places.settingsFile), places.gameName));
 #endif
   content::registerGameScenes(engine);
   return content::runAutoplay(engine, play);
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     eng::sdl::SdlBackend& sdl = *backend;
-    eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices());
+    eng::Engine engine(std::move(backend), eng::sdl::makeDesktopServices(app::desktopPlaces()));
     engine.random().seed(launchSeed(o));
     content::registerGameScenes(engine);
     engine.startScene(0);

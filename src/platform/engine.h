@@ -2,13 +2,13 @@
 // Everything game code may use from the engine layer, in one include.
 
 #include "platform/audio/audio.h"
-#include "platform/core/engine.h"
-#include "platform/core/input_script.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/static_reset.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input_script.h"
 #include "platform/input/input.h"
 #include "platform/input/ui.h"
 #include "platform/physics/collider2d.h"

@@ -9,8 +9,8 @@
 
 #include "capture/PhotoAlbum.h"
 #include "capture/ScreenshotController.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/render/png_codec.h"
 #include "scenes/finger_scene.h"
 #include "shell/scene_numbers.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/backend/openal/openal_audio.h"
 #include "platform/engine.h"
@@ -227,7 +228,7 @@ TEST(AudioWithoutDevice, RunsSilentWithAWarning) {
   eng::openal::OpenAlAudio audio(nullptr, nullptr);
   EXPECT_FALSE(audio.available());
   EXPECT_TRUE(eng::Log::contains("Audio device has no usable context; the game runs silent"));
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   auto& s = engine.createObject("sfx").addComponent<eng::AudioSource>();
   s.play();
   audio.sync(engine);

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/backend/sdl/desktop_services.h"
 #include "platform/backend/sdl/sdl_device.h"
@@ -13,21 +14,27 @@
 namespace salon_test {
 namespace {
 
-TEST(DesktopServicesTest, GallerySavesPngFilesIntoTheConfiguredFolder) {
+TEST(DesktopServicesTest, SettingsAndPhotosGoWhereThePlacesSay) {
   const auto root =
-      std::filesystem::temp_directory_path() / ("salon_gallery_" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() / ("salon_places_" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
-  ::setenv("SALON_GALLERY_DIR", root.c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-  eng::ServiceSet services = eng::sdl::makeDesktopServices();
-  ::unsetenv("SALON_GALLERY_DIR");
-  ::unsetenv("XDG_CONFIG_HOME");
+  eng::ServicePlaces places;
+  places.gameName = "paintshop";
+  places.settingsFile = root / "config" / "paintshop" / "settings.txt";
+  places.galleryRoot = root / "gallery";
+  eng::ServiceSet services = eng::sdl::makeDesktopServices(places);
 
   const eng::Image photo = eng::Image::filled(4, 2, {10, 20, 30, 255});
   ASSERT_TRUE(services.gallery->save(photo, "Album", "photo1.png").ok());
   eng::Image back;
-  ASSERT_TRUE(eng::readPngFile(root / "Album" / "photo1.png", back));
+  ASSERT_TRUE(eng::readPngFile(root / "gallery" / "Album" / "photo1.png", back));
   EXPECT_EQ(back.rgba, photo.rgba);
+
+  services.settings->setInt("FirstTime", 1);
+  std::ifstream file(places.settingsFile);
+  std::string firstLine;
+  std::getline(file, firstLine);
+  EXPECT_EQ(firstLine, "paintshop settings 1");
   std::filesystem::remove_all(root);
 }
 

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "capture/AlbumController.h"
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/service_test_support.h"
 #include "scenes/album_popup.h"
@@ -66,7 +67,7 @@ class AlbumScene : public testing::Test {
     auto files = std::make_unique<eng::FileGallery>(root);
     gallery = files.get();
     services.gallery = std::move(files);
-    engine = std::make_unique<eng::Engine>(nullptr, std::move(services));
+    engine = std::make_unique<eng::HeadlessEngine>(std::move(services));
     player = std::make_unique<eng::ScriptedPlayer>(*engine);
     test_support::failTestsOnMisses(*player);
     player->beforeEachFrame([this] { gallery->finishLoads(); });

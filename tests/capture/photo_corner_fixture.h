@@ -18,8 +18,8 @@
 #include "capture/ScreenshotController.h"
 #include "capture/SharingController.h"
 #include "platform/backend/null/null_backend.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/services/service_test_support.h"
 
 namespace capture_test {

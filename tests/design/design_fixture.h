@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scripted_player.h"
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 
 namespace design_test {
 
@@ -20,7 +21,7 @@ constexpr float kFrame = eng::ScriptedPlayer::kFrame;
 
 class DesignFixture : public testing::Test {
  protected:
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::ScriptedPlayer player{e};
 
   DesignFixture();

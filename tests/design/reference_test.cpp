@@ -158,8 +158,8 @@ TEST_F(Reference, SpaceKeyHidesTheIconAndLoadsTheHandOverviewInTheSameFrame) {
   ASSERT_TRUE(icon->activeSelf());
   bool iconShownAfterHandlers = true;
   int requestAfterHandlers = -1;
-  e.setPhaseObserver([&](int phase) {
-    if (phase != 4) return;  // right after the every-frame handlers
+  e.setPhaseObserver([&](eng::FramePhase phase) {
+    if (phase != eng::FramePhase::EveryFrame) return;  // right after the every-frame handlers
     iconShownAfterHandlers = icon->activeSelf();
     requestAfterHandlers = e.requestedScene();
   });

@@ -13,12 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   eng::SettingsMap values;
   std::string reason;
-  if (!eng::parseSettings(text, values, reason)) {
+  if (!eng::parseSettings(text, "nailsalon", values, reason)) {
     if (!values.empty() || reason.empty()) std::abort();  // refused: empty, with a reason
     return 0;
   }
   eng::SettingsMap again;
-  if (!eng::parseSettings(eng::formatSettings(values), again, reason)) std::abort();
+  if (!eng::parseSettings(eng::formatSettings(values, "nailsalon"), "nailsalon", again, reason))
+    std::abort();
   if (again.size() != values.size()) std::abort();
   for (auto a = values.begin(), b = again.begin(); a != values.end(); ++a, ++b) {
     if (a->first != b->first || a->second.index() != b->second.index()) std::abort();

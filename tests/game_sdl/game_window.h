@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/services/service_test_support.h"
 #include "support/scene_numbers.h"
 

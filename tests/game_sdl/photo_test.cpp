@@ -22,6 +22,7 @@
 #include "platform/backend/gles/font_face.h"
 #include "platform/backend/gles/text_layout.h"
 #include "platform/backend/gles/text_renderer.h"
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/render/png_codec.h"
 #include "scenes/album_popup.h"
@@ -317,7 +318,7 @@ TEST(SavedNotice, EveryWordingFitsOnOneLine) {
   eng::gles::FontFace bold;
   ASSERT_TRUE(bold.loadFile(std::filesystem::path(eng::gles::kDefaultFontDirectory) /
                             "DejaVuSans-Bold.ttf"));
-  eng::Engine e;
+  eng::HeadlessEngine e;
   content::SceneKit kit(e);
   eng::GameObject& notice = content::addSavedNotice(kit, kit.canvas());
   const eng::UIText& label = *notice.getComponentInChildren<eng::UIText>(true);

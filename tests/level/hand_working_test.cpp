@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/Hand_working.h"
+#include "platform/backend/null/headless_engine.h"
 #include "shell/UiControl.h"
 #include "support/scene_numbers.h"
 #include "support/sound_bank.h"
@@ -18,7 +19,7 @@ const eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
 
 class HandOverview : public ::testing::Test {
  protected:
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   eng::ScriptedPlayer player{engine};
   Hand_working* hand = nullptr;
   eng::GameObject *picture = nullptr, *white = nullptr, *bar = nullptr, *backButton = nullptr;
@@ -118,13 +119,14 @@ TEST_P(FingerTap, RecordsTheFingerZoomsOntoItAndOpensTheFingerScene) {
   player.frames(1);
   eng::Vec3 zoomedTo{}, zoomedScale{};
   float zoomedRotation = 0;
-  engine.setPhaseObserver([&](int phase) {  // the hand's last pose before the scene change
-    if (phase == 9 && engine.requestedScene() == kFingerScene) {
-      zoomedTo = picture->transform().position();
-      zoomedScale = picture->transform().localScale();
-      zoomedRotation = picture->transform().eulerAngles().z;
-    }
-  });
+  engine.setPhaseObserver(
+      [&](eng::FramePhase phase) {  // the hand's last pose before the scene change
+        if (phase == eng::FramePhase::Render && engine.requestedScene() == kFingerScene) {
+          zoomedTo = picture->transform().position();
+          zoomedScale = picture->transform().localScale();
+          zoomedRotation = picture->transform().eulerAngles().z;
+        }
+      });
   player.tap(row.name);  // down, then up a frame later
   EXPECT_EQ(SoundBank::plays(9), 1);
   EXPECT_EQ(Hand_working::myhand_tap, row.number);

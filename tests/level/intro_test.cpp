@@ -6,6 +6,7 @@
 #include "level/Animation_script.h"
 #include "level/NailAnimation_script1.h"
 #include "level/Nails_OnOff.h"
+#include "platform/backend/null/headless_engine.h"
 #include "shell/UiControl.h"
 #include "support/finger_stage_fixture.h"
 #include "support/test_player.h"
@@ -41,7 +42,7 @@ TEST_F(FingerIntro, StoppedGameTimeHoldsTheIntro) {
 // A nail-selection scene: three nails with their intro, markers and effects.
 class NailsScene : public ::testing::Test {
  protected:
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   eng::ScriptedPlayer player{engine};
   NailAnimation_script1* nailIntro = nullptr;
   Animation_script* intro = nullptr;
@@ -168,7 +169,7 @@ TEST_F(NailsScene, SelectionOutlivesTheSceneAndIsIgnoredWhilePaused) {
 }
 
 TEST(AnimationSoundHooks, EveryHookPlaysSoundNine) {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   engine.registerScene(0, [](eng::Engine& e) {
     SoundBank::build(e);
     eng::GameObject& o = e.createObject("clip owner");

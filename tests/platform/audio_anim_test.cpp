@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -16,7 +17,7 @@ eng::AudioClipPtr clipOfSeconds(float seconds) {
 }
 
 TEST(Audio, GainAndPauseFollowTheListenerUnlessIgnored) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::AudioSource *sfx = nullptr, *music = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
     sfx = &en.createObject("sfx").addComponent<eng::AudioSource>();
@@ -58,7 +59,7 @@ class Listener : public eng::Component {
 };
 
 TEST(Animator, TracksMoveChildrenAndEventsCallOperationsByName) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::Animator* anim = nullptr;
   eng::GameObject* arm = nullptr;
   Listener* listener = nullptr;
@@ -90,7 +91,7 @@ TEST(Animator, TracksMoveChildrenAndEventsCallOperationsByName) {
 }
 
 TEST(Particles, PlayOnShowAndStopLetsParticlesDie) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::ParticleSystem* ps = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
     auto& o = en.createObject("sparkle");

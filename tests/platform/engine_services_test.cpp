@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 #include "platform/services/service_test_support.h"
 
@@ -18,11 +19,11 @@ TEST(EngineServices, SettingsSurviveAnEngineRestart) {
   eng::testing::TempDir dir;
   const auto file = dir / "settings.txt";
   {
-    eng::Engine e(nullptr, servicesOn(file));
+    eng::HeadlessEngine e(servicesOn(file));
     e.services().settings->setString("music_on", "off");
     e.services().settings->setFloat("CameraSize", 9.1f);
   }
-  eng::Engine again(nullptr, servicesOn(file));
+  eng::HeadlessEngine again(servicesOn(file));
   EXPECT_EQ(again.services().settings->getString("music_on"), "off");
   EXPECT_FLOAT_EQ(again.services().settings->getFloat("CameraSize"), 9.1f);
 }
@@ -31,7 +32,7 @@ TEST(EngineServices, CorruptSettingsAreKeptAsideAndDefaultsUsed) {
   eng::testing::TempDir dir;
   const auto file = dir / "settings.txt";
   std::ofstream(file) << "\x01\x02 not a settings file";
-  eng::Engine e(nullptr, servicesOn(file));
+  eng::HeadlessEngine e(servicesOn(file));
   EXPECT_FALSE(e.services().settings->has("music_on"));
   EXPECT_EQ(e.services().settings->getInt("FirstTime"), 0);
   int keptAside = 0;
@@ -40,7 +41,7 @@ TEST(EngineServices, CorruptSettingsAreKeptAsideAndDefaultsUsed) {
   EXPECT_EQ(keptAside, 1);
   EXPECT_GE(eng::Log::count(eng::LogLevel::Error), 1);
   e.services().settings->setInt("FirstTime", 1);
-  eng::Engine again(nullptr, servicesOn(file));
+  eng::HeadlessEngine again(servicesOn(file));
   EXPECT_EQ(again.services().settings->getInt("FirstTime"), 1);
 }
 

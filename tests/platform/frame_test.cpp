@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -39,7 +40,7 @@ class PhaseProbe : public eng::Component {
 };
 
 TEST(Frame, PhasesRunInOrderAndTheSceneChangesLast) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in(e);
   e.registerScene(0, [](eng::Engine& en) {
     auto& cam = en.createObject("cam");
@@ -86,7 +87,7 @@ class Worker : public eng::Component {
 };
 
 TEST(Frame, SceneChangeCancelsTheOldScenesWorkButSurvivorsKeepRunning) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   Worker* doomed = nullptr;
   Worker* survivor = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
@@ -115,7 +116,7 @@ TEST(Frame, SceneChangeCancelsTheOldScenesWorkButSurvivorsKeepRunning) {
 }
 
 TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   e.registerScene(0, [](eng::Engine& en) { en.createObject("zero"); });
   e.startScene(0);
   e.loadScene(9);
@@ -125,8 +126,62 @@ TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
       eng::Log::contains(eng::LogLevel::Error, "Scene 9 is not in the build; request ignored"));
 }
 
+// From inside a frame, asks for what only the caller of step() may do.
+class Reentrant : public eng::Component {
+ public:
+  bool startScene = false, step = false;
+
+ protected:
+  void onFrame() override {
+    if (startScene) engine().startScene(1);
+    if (step) engine().step(0.5f);
+  }
+};
+
+TEST(Frame, StartSceneAndStepFromInsideAFrameAreRefused) {
+  struct Case {
+    bool startScene, step;
+    std::vector<std::string> errors;
+  };
+  const std::string startRefused = "startScene called during step(); refused";
+  const std::string stepRefused = "step called during step(); refused";
+  for (const Case& c : {Case{true, false, {startRefused}}, Case{false, true, {stepRefused}},
+                        Case{true, true, {startRefused, stepRefused}}}) {
+    eng::Log::clear();
+    eng::HeadlessEngine e;
+    Reentrant* probe = nullptr;
+    e.registerScene(0, [&](eng::Engine& en) {
+      probe = &en.createObject("probe").addComponent<Reentrant>();
+      probe->startScene = c.startScene;
+      probe->step = c.step;
+    });
+    e.registerScene(1, [](eng::Engine& en) { en.createObject("one"); });
+    e.startScene(0);
+    const std::uint64_t frame0 = e.frameCount();
+    e.step(0.1f);
+    e.step(0.1f);
+    EXPECT_EQ(e.currentScene(), 0);
+    EXPECT_NE(e.find("probe"), nullptr);
+    EXPECT_EQ(e.frameCount(), frame0 + 2);
+    EXPECT_NEAR(e.time(), 0.2f, 1e-6f);
+    std::vector<std::string> errors;
+    for (const eng::LogLine& line : eng::Log::lines()) {
+      if (line.level == eng::LogLevel::Error) errors.push_back(line.message);
+    }
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 2; ++frame) {
+      expected.insert(expected.end(), c.errors.begin(), c.errors.end());
+    }
+    EXPECT_EQ(errors, expected);
+    // Outside a frame both work again.
+    probe->startScene = probe->step = false;
+    e.startScene(1);
+    EXPECT_EQ(e.currentScene(), 1);
+  }
+}
+
 TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   Worker* w = nullptr;
   eng::GameObject* knob = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
@@ -155,7 +210,7 @@ TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
 }
 
 TEST(Frame, RoutinesRunTheirStepsInTurnAndUnknownOperationsWarn) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   Worker* w = nullptr;
   e.registerScene(0, [&](eng::Engine& en) { w = &en.createObject("w").addComponent<Worker>(); });
   e.startScene(0);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
+#include "platform/input/finger_ids.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ class Tappable : public eng::Component {
 };
 
 struct PointerFixture : testing::Test {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in{e};
   eng::UIButton* button = nullptr;
   int clicks = 0;
@@ -122,7 +124,7 @@ TEST(InputDerivation, PhasesMultiTouchSwitchAndMouseAsTouch) {
 namespace {
 
 TEST(InputScriptPlacement, AimsAtTheMiddleOfAnOutlineAndAtUIRectangles) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::InputScript in(e);
   eng::GameObject *finger = nullptr, *button = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
@@ -212,6 +214,39 @@ TEST(PlayArea, ItIsTheLargestCentredRectangleOfTheRange) {
     EXPECT_FLOAT_EQ(r.w, c.want.w) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(r.h, c.want.h) << c.w << "x" << c.h;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The mapping both input backends share: a script of device fingers going down (+) and up (-)
+// and the engine ids each step gives.
+TEST(FingerIds, EachNewFingerTakesTheLowestFreeIdAndKeepsItUntilItLifts) {
+  struct Step {
+    char change;  // '+' down, '-' up, '?' look up only
+    std::int64_t deviceFinger;
+    int id;
+  };
+  eng::FingerIds ids;
+  const std::vector<Step> script = {
+      {'+', 9001, 0},  {'+', -7, 1},  {'+', 42, 2},  // three fingers: 0, 1, 2
+      {'-', -7, 1},    {'?', -7, -1},                // the middle one lifts
+      {'+', 555, 1},                                 // the next finger takes the free 1
+      {'+', 9001, 0},                                // a repeated down keeps its id
+      {'-', 1234, -1},                               // a finger never held lifts nothing
+      {'-', 9001, 0},  {'-', 42, 2},  {'+', 8, 0},   // 0 is free again before 2
+  };
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    const Step& s = script[i];
+    const int got = s.change == '+'   ? ids.press(s.deviceFinger)
+                    : s.change == '-' ? ids.lift(s.deviceFinger)
+                                      : ids.find(s.deviceFinger);
+    EXPECT_EQ(got, s.id) << "step " << i;
+  }
+  EXPECT_EQ(ids.held(), 2);  // 555 as 1 and 8 as 0
+  EXPECT_EQ(ids.find(555), 1);
+  EXPECT_EQ(ids.find(8), 0);
 }
 
 }  // namespace

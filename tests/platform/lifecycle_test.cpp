@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -42,7 +43,7 @@ eng::StaticReset resetRecorder([] {
 });
 
 TEST(Lifecycle, SceneStartCreatesAndEnablesAllThenStartsInCreationOrder) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   e.registerScene(0, [](eng::Engine& en) {
     en.createObject("a").addComponent<Recorder>("a");
     en.createObject("b").addComponent<Recorder>("b");
@@ -59,7 +60,7 @@ TEST(Lifecycle, SceneStartCreatesAndEnablesAllThenStartsInCreationOrder) {
 }
 
 TEST(Lifecycle, LaterActivationCreatesEnablesAndStartsBeforeNextFrame) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* hidden = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
     hidden = &en.createObject("hidden");
@@ -84,7 +85,7 @@ TEST(Lifecycle, LaterActivationCreatesEnablesAndStartsBeforeNextFrame) {
 }
 
 TEST(Lifecycle, ParentDeactivationReachesChildrenAndDisabledComponentsStayQuiet) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* parent = nullptr;
   Recorder* off = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
@@ -108,7 +109,7 @@ TEST(Lifecycle, ParentDeactivationReachesChildrenAndDisabledComponentsStayQuiet)
 }
 
 TEST(Lifecycle, DestroyHappensAtTheEndOfTheFrame) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* obj = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
     obj = &en.createObject("x");

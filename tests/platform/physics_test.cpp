@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
@@ -19,7 +20,7 @@ class ContactLog : public eng::Component {
 };
 
 struct PhysicsFixture : testing::Test {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject *a = nullptr, *b = nullptr;
   ContactLog *logA = nullptr, *logB = nullptr;
   eng::BoxCollider2D* boxB = nullptr;
@@ -76,7 +77,7 @@ TEST_F(PhysicsFixture, PointQueryReturnsTheTopmostEnabledCollider) {
 }
 
 TEST(Raycast, RotatedQuadGivesTheTextureCoordinateAndMissesOffMesh) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::Camera* cam = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
     auto& c = en.createObject("cam");

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scripted_player.h"
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class PointerTrail : public eng::Component {
 };
 
 struct PlayerScene : testing::Test {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   ScriptedPlayer player{engine};
   std::vector<std::string> misses;
   PointerTrail* pad = nullptr;
@@ -75,7 +76,7 @@ TEST(ScriptedPlayerTime, SecondsStepTheFewestWholeFramesThatReachThem) {
 }
 
 TEST(ScriptedPlayerTime, SecondsPassOnAPausedGameToo) {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   ScriptedPlayer player(engine);
   engine.setTimeScale(0);
   const auto before = engine.frameCount();
@@ -88,7 +89,7 @@ TEST(ScriptedPlayerTime, SecondsPassOnAPausedGameToo) {
 }
 
 TEST(ScriptedPlayerTime, WaitsEndWhenTheirConditionHoldsOrAfterTheirTimeout) {
-  eng::Engine engine;
+  eng::HeadlessEngine engine;
   ScriptedPlayer player(engine);
   const auto start = engine.frameCount();
   EXPECT_TRUE(player.waitFor([&] { return engine.frameCount() - start >= 10; }, 1));

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend/null/headless_engine.h"
 #include "platform/engine.h"
 
 namespace {
 
 struct TweenFixture : testing::Test {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* obj = nullptr;
   void SetUp() override {
     e.registerScene(0, [this](eng::Engine& en) { obj = &en.createObject("obj"); });
@@ -91,7 +92,7 @@ class StartsATween : public eng::Component {
 };
 
 TEST(TweenTiming, ATweenCreatedInAFrameCountsFromThatFrame) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* obj = nullptr;
   e.registerScene(0, [&](eng::Engine& en) {
     obj = &en.createObject("obj");
@@ -110,7 +111,7 @@ namespace {
 
 // A tween started after the tween update (here from a completion call) counts the next delta.
 TEST(TweenTiming, ATweenCreatedAfterTheUpdateCountsTheNextFrame) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* obj = nullptr;
   e.registerScene(0, [&](eng::Engine& en) { obj = &en.createObject("obj"); });
   e.startScene(0);
@@ -129,7 +130,7 @@ namespace {
 
 // Frame times summed to a delay and a duration land on them to the frame, as timed calls do.
 TEST(TweenTiming, DelayAndDurationLandOnTheFrameThatReachesThem) {
-  eng::Engine e;
+  eng::HeadlessEngine e;
   eng::GameObject* obj = nullptr;
   e.registerScene(0, [&](eng::Engine& en) { obj = &en.createObject("obj"); });
   e.startScene(0);

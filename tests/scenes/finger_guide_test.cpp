@@ -52,8 +52,8 @@ class FirstTimeRoad : public FingerGame {
   void watchTheCue(int stage, std::function<bool()> complete) {
     mismatches_ = 0;
     fullLabel_.clear();
-    engine().setPhaseObserver([this, stage, complete](int phase) {
-      if (phase != 4) return;
+    engine().setPhaseObserver([this, stage, complete](eng::FramePhase phase) {
+      if (phase != eng::FramePhase::EveryFrame) return;
       if (State_Control::States != stage && State_Control::States != stage + 1) return;
       const float v = progress();
       if (complete() != (v == 1.0f)) mismatches_++;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/backend/null/null_backend.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/services/service_test_support.h"
 #include "scenes/first_scenes.h"
 

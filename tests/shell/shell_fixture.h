@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/backend/null/null_backend.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/services/service_test_support.h"
 #include "shell/sound_controller.h"
 #include "support/test_player.h"

@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "canvas/TavrinMasking.h"
-#include "platform/core/scripted_player.h"
+#include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
+#include "platform/engine/input_script.h"
+#include "platform/engine/scripted_player.h"
 
 namespace canvas_test {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/backend/null/null_backend.h"
-#include "platform/core/scripted_player.h"
 #include "platform/engine.h"
+#include "platform/engine/scripted_player.h"
 #include "platform/services/service_test_support.h"
 #include "support/scene_numbers.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/core/scripted_player.h"
+#include "platform/engine/scripted_player.h"
 
 namespace test_support {
 

@@ -1,7 +1,5 @@
 #include "platform/audio/audio.h"
 
-#include "platform/core/engine.h"
-
 namespace eng {
 
 void AudioSource::play() {
@@ -17,12 +15,12 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isHeldByListenerPause() const {
-  return playing_ && !ignoreListenerPause && engine().listener().paused;
+  return playing_ && !ignoreListenerPause && listener_ && listener_->paused;
 }
 
 float AudioSource::effectiveGain() const {
   const float own = mute ? 0.0f : volume;
-  return ignoreListenerVolume ? own : own * engine().listener().volume;
+  return ignoreListenerVolume || !listener_ ? own : own * listener_->volume;
 }
 
 void AudioSource::advance(float unscaledDt) {

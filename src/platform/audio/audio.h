@@ -28,6 +28,12 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
+// The global listener state, owned by the engine.
+struct AudioListener {
+  float volume = 1;
+  bool paused = false;
+};
+
 class AudioSource : public Component {
  public:
   AudioClipPtr clip;
@@ -53,22 +59,20 @@ class AudioSource : public Component {
 
   // Advances the playback position (the engine calls it once per frame, unscaled time).
   void advance(float unscaledDt);
+  // The engine hands each source its listener when the source is attached; a source without one
+  // plays as under a listener at full volume that is not paused.
+  void setListener(const AudioListener* listener) { listener_ = listener; }
 
  protected:
   void onEnable() override;
   void onDisable() override;
 
  private:
+  const AudioListener* listener_ = nullptr;
   bool playing_ = false;
   float position_ = 0;
   int playCount_ = 0;
   std::uint64_t generation_ = 0;
-};
-
-// The global listener state, owned by the engine.
-struct AudioListener {
-  float volume = 1;
-  bool paused = false;
 };
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/object_host.h"
 
 namespace eng {
 
@@ -59,6 +59,9 @@ Transform& Component::transform() const {
 Engine& Component::engine() const {
   return object_->engine();
 }
+ObjectHost& Component::host() const {
+  return object_->host_;
+}
 const std::string& Component::name() const {
   return object_->name();
 }
@@ -66,7 +69,7 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (object_ && !destroyed_) object_->engine().onEnabledChanged(*this);
+  if (object_ && !destroyed_) host().enabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -101,23 +104,19 @@ void Component::runOperation(std::string_view name) {
 }
 
 void Component::callLater(std::string_view operation, float delaySeconds, bool unscaled) {
-  Engine& e = engine();
-  e.scheduler().callLater(*this, operation, e.timeExact() + delaySeconds,
-                          static_cast<double>(e.unscaledTime()) + delaySeconds, unscaled);
+  host().callLater(*this, operation, delaySeconds, unscaled);
 }
 
 void Component::cancelCalls(std::string_view operation) {
-  engine().scheduler().cancelCalls(*this, operation);
+  host().cancelCalls(*this, operation);
 }
 
 bool Component::isCallPending(std::string_view operation) const {
-  return engine().scheduler().isCallPending(*this, operation);
+  return host().isCallPending(*this, operation);
 }
 
 std::uint64_t Component::startRoutine(std::vector<RoutineStep> steps, bool unscaled) {
-  Engine& e = engine();
-  return e.scheduler().startRoutine(*this, std::move(steps), e.timeExact(), e.unscaledTime(),
-                                    unscaled);
+  return host().startRoutine(*this, std::move(steps), unscaled);
 }
 
 std::uint64_t Component::startRoutine(float waitSeconds, std::function<void()> action,
@@ -126,16 +125,14 @@ std::uint64_t Component::startRoutine(float waitSeconds, std::function<void()> a
 }
 
 void Component::stopRoutine(std::uint64_t id) {
-  engine().scheduler().stopRoutine(id);
-}
-void Component::stopAllRoutines() {
-  engine().scheduler().stopRoutines(*this);
+  host().stopRoutine(id);
 }
 
 // ---- GameObject
 
-GameObject::GameObject(Engine& engine, std::string name)
+GameObject::GameObject(Engine& engine, ObjectHost& host, std::string name)
     : engine_(engine),
+      host_(host),
       name_(std::move(name)),
       transform_(*this),
       token_(std::make_shared<int>(0)) {}
@@ -153,7 +150,7 @@ void GameObject::setActive(bool active) {
   if (active_ == active) return;
   const bool was = activeInHierarchy();
   active_ = active;
-  engine_.onActiveChanged(*this, was);
+  host_.activeChanged(*this, was);
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
@@ -179,13 +176,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     transform_.setLocalScale(
         {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
-  if (was != activeInHierarchy()) engine_.onActiveChanged(*this, was);
-}
-
-int GameObject::siblingIndex() const {
-  if (!parent_) return 0;
-  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-  return static_cast<int>(it - parent_->children_.begin());
+  if (was != activeInHierarchy()) host_.activeChanged(*this, was);
 }
 
 GameObject* GameObject::child(int index) const {
@@ -231,7 +222,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
-  engine_.onComponentAttached(ref);
+  host_.componentAttached(ref);
 }
 
 }  // namespace eng

@@ -40,6 +40,7 @@ namespace eng {
 class Engine;
 class GameObject;
 class Component;
+class ObjectHost;
 
 // A weak handle to a GameObject or Component: get() is null once the target was destroyed.
 // Use it for references that can outlive their scene (statics, timed work).
@@ -132,7 +133,6 @@ class Component {
   std::uint64_t startRoutine(float waitSeconds, std::function<void()> action,
                              bool unscaled = false);
   void stopRoutine(std::uint64_t id);
-  void stopAllRoutines();
 
  protected:
   virtual void onCreate() {}
@@ -145,6 +145,9 @@ class Component {
   virtual void onPointerUp() {}
   virtual void onTriggerEnter(GameObject& /*other*/) {}
   virtual void onTriggerExit(GameObject& /*other*/) {}
+
+  // The world this component lives in (timed work, the generator).
+  ObjectHost& host() const;
 
  private:
   friend class Engine;
@@ -166,7 +169,8 @@ class Component {
 
 class GameObject {
  public:
-  GameObject(Engine& engine, std::string name);
+  // Made by the engine only (Engine::createObject): `host` is the engine's object side.
+  GameObject(Engine& engine, ObjectHost& host, std::string name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -190,7 +194,6 @@ class GameObject {
   const std::vector<GameObject*>& children() const { return children_; }
   // Re-parents; keepWorld keeps the world position, rotation and scale.
   void setParent(GameObject* parent, bool keepWorld = false);
-  int siblingIndex() const;
   GameObject* child(int index) const;
   GameObject* findChild(std::string_view name) const;  // direct children only
   GameObject* findInChildren(std::string_view name);   // depth first, self included
@@ -248,6 +251,7 @@ class GameObject {
   void attach(std::unique_ptr<Component> c);
 
   Engine& engine_;
+  ObjectHost& host_;
   std::string name_;
   Transform transform_;
   std::shared_ptr<void> token_;

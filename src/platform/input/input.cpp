@@ -26,7 +26,7 @@ void Input::poll() {
 
   auto findFinger = [&](int id) -> Finger* {
     for (Finger& f : fingers_) {
-      if (f.id == id && !f.fromMouse) return &f;
+      if (f.id == id) return &f;
     }
     return nullptr;
   };
@@ -42,11 +42,9 @@ void Input::poll() {
           f->pos = e.position;
           f->moved = true;
         } else {
-          const bool othersDown = std::any_of(fingers_.begin(), fingers_.end(),
-                                              [](const Finger& g) { return !g.fromMouse; });
-          if (multiTouch_ || !othersDown) {
+          if (multiTouch_ || fingers_.empty()) {
             fingers_.push_back(
-                Finger{e.fingerId, e.position, e.position, true, true, false, false, false});
+                Finger{e.fingerId, e.position, e.position, true, true, false, false});
           }
         }
       } else if (f) {
@@ -78,10 +76,8 @@ void Input::poll() {
   // Touches: real fingers in the order they went down; the mouse stands in as finger 0 when no
   // finger is down.
   touches_.clear();
-  bool anyFinger = false;
+  const bool anyFinger = !fingers_.empty();
   for (const Finger& f : fingers_) {
-    if (f.fromMouse) continue;
-    anyFinger = true;
     Touch t;
     t.fingerId = f.id;
     t.position = f.pos;
@@ -108,13 +104,7 @@ void Input::poll() {
 
   // The primary pointer follows the first finger while one is down (or just lifted), else the
   // mouse.
-  const Finger* first = nullptr;
-  for (const Finger& f : fingers_) {
-    if (!f.fromMouse) {
-      first = &f;
-      break;
-    }
-  }
+  const Finger* first = fingers_.empty() ? nullptr : &fingers_.front();
   if (first) {
     pointerDown_ = first->began;
     pointerUp_ = first->ended;

@@ -66,7 +66,6 @@ class Input {
     bool began;  // went down this frame
     bool ended;  // went up this frame
     bool moved;
-    bool fromMouse;
   };
   std::deque<RawInputEvent> queue_;
   std::vector<Finger> fingers_;

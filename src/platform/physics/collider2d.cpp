@@ -95,10 +95,6 @@ bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
   return polygonsOverlap(a.polygon, b.polygon);
 }
 
-bool Collider2D::overlaps(const Collider2D& o) const {
-  return shapesOverlap(worldShape(), o.worldShape());
-}
-
 std::vector<Vec2> BoxCollider2D::worldPolygon() const {
   const float hx = size.x * 0.5f, hy = size.y * 0.5f;
   const Transform& t = transform();

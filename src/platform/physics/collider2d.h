@@ -31,7 +31,6 @@ class Collider2D : public Component {
   virtual float worldRadius() const { return 0; }
   WorldShape worldShape() const;
   bool overlapsPoint(Vec2 world) const;
-  bool overlaps(const Collider2D& other) const;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -1,14 +1,12 @@
 #include "platform/render/camera.h"
 
-#include "platform/core/engine.h"
-
 namespace eng {
 
 int Camera::pixelWidth() const {
-  return targetWidth_ > 0 ? targetWidth_ : engine().screenWidth();
+  return targetWidth_ > 0 ? targetWidth_ : screenWidth();
 }
 int Camera::pixelHeight() const {
-  return targetHeight_ > 0 ? targetHeight_ : engine().screenHeight();
+  return targetHeight_ > 0 ? targetHeight_ : screenHeight();
 }
 
 float Camera::aspect() const {
@@ -21,9 +19,8 @@ Rect Camera::playArea() const {
 }
 
 Rect Camera::playAreaIn(int width, int height) const {
-  const bool screen =
-      targetWidth_ <= 0 && width == engine().screenWidth() && height == engine().screenHeight();
-  if (screen) return engine().playArea();
+  const bool screen = targetWidth_ <= 0 && width == screenWidth() && height == screenHeight();
+  if (screen) return screen_ ? screen_->viewPlayArea() : Rect{};
   return Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 

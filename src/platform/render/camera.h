@@ -14,6 +14,7 @@
 #include "platform/core/object.h"
 #include "platform/input/ui.h"
 #include "platform/render/image.h"
+#include "platform/render/screen_view.h"
 
 namespace eng {
 
@@ -53,7 +54,15 @@ class Camera : public Component {
   Vec3 screenToWorldPoint(Vec3 screen) const;  // screen z = distance from the camera
   Ray screenPointToRay(Vec2 screen) const;
 
+  // The engine hands each camera its screen when the camera is attached; a camera without one
+  // sees an empty screen.
+  void setScreen(const ScreenView* screen) { screen_ = screen; }
+
  private:
+  int screenWidth() const { return screen_ ? screen_->viewWidth() : 0; }
+  int screenHeight() const { return screen_ ? screen_->viewHeight() : 0; }
+
+  const ScreenView* screen_ = nullptr;
   int targetWidth_ = 0, targetHeight_ = 0;
 };
 

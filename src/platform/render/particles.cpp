@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/core/object_host.h"
+#include "platform/core/random.h"
 
 namespace eng {
 
@@ -28,7 +29,7 @@ void ParticleSystem::onDisable() {
 }
 
 void ParticleSystem::emit(int n) {
-  Random& rnd = engine().random();
+  Random& rnd = host().random();
   const Vec3 origin = transform().position();
   for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     Particle p;

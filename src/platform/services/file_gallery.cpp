@@ -1,6 +1,5 @@
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <mutex>
@@ -11,7 +10,6 @@
 #include "platform/render/png_codec.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/gallery_checks.h"
-#include "platform/services/user_dirs.h"
 
 namespace eng {
 
@@ -133,12 +131,6 @@ FileGallery::FileGallery(std::filesystem::path root)
     : root_(std::move(root)), loader_(std::make_unique<Loader>()) {}
 
 FileGallery::~FileGallery() = default;
-
-std::filesystem::path FileGallery::defaultRoot() {
-  const char* configured = std::getenv("SALON_GALLERY_DIR");
-  if (configured != nullptr && *configured != '\0') return std::filesystem::path(configured);
-  return picturesDirectory();
-}
 
 GalleryResult FileGallery::save(const Image& image, std::string_view album,
                                 std::string_view fileName) {

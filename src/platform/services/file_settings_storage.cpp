@@ -6,7 +6,6 @@
 #include "platform/core/log.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/settings_store.h"
-#include "platform/services/user_dirs.h"
 
 namespace eng {
 namespace {
@@ -53,10 +52,6 @@ std::vector<KeptCopy> keptAsideCopies(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-std::filesystem::path FileSettingsStorage::defaultPath() {
-  return configHome() / "nailsalon" / "settings.txt";
-}
 
 StorageReadStatus FileSettingsStorage::read(std::string& text, std::string& error) {
   if (!swept_) {

@@ -121,10 +121,6 @@ class FileGallery final : public Gallery {
   /// A gallery whose albums are folders in `root` (created when missing).
   explicit FileGallery(std::filesystem::path root);
 
-  /// The folder the game's albums go to: $SALON_GALLERY_DIR when set and not empty, else the
-  /// user's pictures folder (XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures).
-  static std::filesystem::path defaultRoot();
-
   ~FileGallery() override;
   FileGallery(const FileGallery&) = delete;
   FileGallery& operator=(const FileGallery&) = delete;

@@ -4,6 +4,7 @@
 // settings), so they are destroyed in the safe order too.
 
 #include <memory>
+#include <string>
 
 #include "platform/services/advertising.h"
 #include "platform/services/device.h"
@@ -24,5 +25,7 @@ struct ServiceSet {
 /// reading consent from those settings and a HeadlessDevice. Tests reach the doubles with a
 /// static_cast to those types.
 ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage = nullptr);
+/// The same with settings of the game `gameName` (see SettingsStore).
+ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage, std::string gameName);
 
 }  // namespace eng

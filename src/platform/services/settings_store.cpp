@@ -4,10 +4,14 @@
 
 namespace eng {
 
-SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage)
-    : storage_(storage ? std::move(storage) : std::make_unique<MemorySettingsStorage>()) {
+SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage, std::string gameName)
+    : storage_(storage ? std::move(storage) : std::make_unique<MemorySettingsStorage>()),
+      gameName_(std::move(gameName)) {
   readPending_ = !read(values_);
 }
+
+SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage)
+    : SettingsStore(std::move(storage), "nailsalon") {}
 
 bool SettingsStore::read(SettingsMap& into) {
   std::string text;
@@ -26,7 +30,7 @@ bool SettingsStore::read(SettingsMap& into) {
       problem = error;
       break;
     case StorageReadStatus::Read:
-      if (parseSettings(text, into, error)) return true;
+      if (parseSettings(text, gameName_, into, error)) return true;
       problem = error;
       break;
   }
@@ -119,7 +123,7 @@ void SettingsStore::save() {
     changedKeys_.clear();
   }
   std::string error;
-  if (!storage_->write(formatSettings(values_), error)) {
+  if (!storage_->write(formatSettings(values_, gameName_), error)) {
     Log::error("Settings could not be saved to " + storage_->describe() + ": " + error);
   }
 }

@@ -93,10 +93,6 @@ class FileSettingsStorage final : public SettingsStorage {
   /// Storage in `file`; the file and its folder are created by the first write.
   explicit FileSettingsStorage(std::filesystem::path file) : file_(std::move(file)) {}
 
-  /// The game's settings file: $XDG_CONFIG_HOME/nailsalon/settings.txt, or
-  /// ~/.config/nailsalon/settings.txt when XDG_CONFIG_HOME is unset or relative.
-  static std::filesystem::path defaultPath();
-
   StorageReadStatus read(std::string& text, std::string& error) override;
   bool write(std::string_view text, std::string& error) override;
   bool keepAside(std::string& keptAt, std::string& error) override;
@@ -115,9 +111,14 @@ class FileSettingsStorage final : public SettingsStorage {
 /// Single-threaded, like the rest of the game.
 class SettingsStore {
  public:
-  /// Loads the values kept by `storage` (a null storage means memory). A corrupt text is logged
-  /// as an error, kept aside, and the store starts empty; an unreadable one is logged and left
-  /// alone, and the store starts empty.
+  /// Loads the values kept by `storage` (a null storage means memory) for the game `gameName`,
+  /// whom the settings text's first line names (main gives it: ServicePlaces). A corrupt text,
+  /// or another game's, is logged as an error, kept aside, and the store starts empty; an
+  /// unreadable one is logged and left alone, and the store starts empty.
+  SettingsStore(std::unique_ptr<SettingsStorage> storage, std::string gameName);
+  /// The same for the name the game's stored settings carry ("nailsalon"), for the callers that
+  /// do not pass a name yet (the browser's services, the kill test's driver, the headless
+  /// services of tests); it goes once they pass it.
   explicit SettingsStore(std::unique_ptr<SettingsStorage> storage);
 
   SettingsStore(const SettingsStore&) = delete;
@@ -155,6 +156,7 @@ class SettingsStore {
   void save();
 
   std::unique_ptr<SettingsStorage> storage_;
+  std::string gameName_;
   SettingsMap values_;
   // After a failed read: the stored text is read again before the first write, and the keys
   // changed meanwhile (all of them after deleteAll) win over what it holds.

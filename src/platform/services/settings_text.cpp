@@ -7,7 +7,10 @@
 namespace eng {
 namespace {
 
-constexpr std::string_view kHeader = "nailsalon settings 1";
+// The first line: "<game> settings 1".
+std::string header(std::string_view gameName) {
+  return std::string(gameName) + " settings 1";
+}
 constexpr std::string_view kEnd = "end";
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -140,8 +143,8 @@ bool parseEntry(std::string_view line, SettingsMap& values, std::string& reason)
 
 }  // namespace
 
-std::string formatSettings(const SettingsMap& values) {
-  std::string out(kHeader);
+std::string formatSettings(const SettingsMap& values, std::string_view gameName) {
+  std::string out = header(gameName);
   out += '\n';
   for (const auto& [key, value] : values) {
     if (const auto* text = std::get_if<std::string>(&value)) {
@@ -167,7 +170,9 @@ std::string formatSettings(const SettingsMap& values) {
   return out;
 }
 
-bool parseSettings(std::string_view text, SettingsMap& values, std::string& reason) {
+bool parseSettings(std::string_view text, std::string_view gameName, SettingsMap& values,
+                   std::string& reason) {
+  const std::string expectedHeader = header(gameName);
   values.clear();
   reason.clear();
   int lineNumber = 0;
@@ -188,7 +193,7 @@ bool parseSettings(std::string_view text, SettingsMap& values, std::string& reas
     if (ended) {
       reason = "text after the end";
     } else if (lineNumber == 1) {
-      if (line != kHeader) reason = "not a settings file";
+      if (line != expectedHeader) reason = "not a settings file";
     } else if (line == kEnd) {
       ended = true;
     } else if (!parseEntry(line, values, lineReason)) {

@@ -61,12 +61,6 @@ Tween& Tween::onComplete(std::function<void()> fn) {
   if (auto* it = system_ ? system_->find(id_) : nullptr) it->complete = std::move(fn);
   return *this;
 }
-bool Tween::alive() const {
-  return system_ && system_->find(id_) != nullptr;
-}
-void Tween::kill() {
-  if (auto* it = system_ ? system_->find(id_) : nullptr) it->dead = true;
-}
 
 // ---- system
 
@@ -173,11 +167,6 @@ Tween TweenSystem::rotate(Transform& t, Vec3 e, float duration) {
   return to(
       t.gameObject(), 3, [&t] { return v3(t.eulerAngles()); },
       [&t](const V& v) { t.setEulerAngles(asVec3(v)); }, v3(e), duration, true);
-}
-Tween TweenSystem::localRotate(Transform& t, Vec3 e, float duration) {
-  return to(
-      t.gameObject(), 3, [&t] { return v3(t.localEulerAngles()); },
-      [&t](const V& v) { t.setLocalEulerAngles(asVec3(v)); }, v3(e), duration, true);
 }
 
 Tween TweenSystem::fade(GameObject& target, float alpha, float duration) {

@@ -48,8 +48,6 @@ class Tween {
   Tween& delay(float seconds);
   Tween& unscaled(bool on = true);
   Tween& onComplete(std::function<void()> fn);
-  bool alive() const;
-  void kill();
   std::uint64_t id() const { return id_; }
 
  private:
@@ -78,7 +76,6 @@ class TweenSystem {
   Tween scale(Transform& t, Vec3 scale, float duration);  // local scale
   Tween rotate(Transform& t, Vec3 eulerDegrees,
                float duration);  // world Euler angles, shortest way
-  Tween localRotate(Transform& t, Vec3 eulerDegrees, float duration);
   // Alpha of the object's SpriteRenderer, or UIImage / UIText when it has no sprite.
   Tween fade(GameObject& target, float alpha, float duration);
 

@@ -128,22 +128,6 @@ TEST_F(FileGalleryTest, RefusesAnEmptyImage) {
   EXPECT_TRUE(listFolder(root.path()).empty());
 }
 
-TEST_F(FileGalleryTest, DefaultRootComesFromTheEnvironmentThenThePicturesFolder) {
-  TempDir home;
-  ScopedEnv homeVar("HOME", home.path().string());
-  ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
-  {
-    ScopedEnv override("SALON_GALLERY_DIR", "/srv/shots");
-    EXPECT_EQ(FileGallery::defaultRoot(), "/srv/shots");
-  }
-  ScopedEnv unset("SALON_GALLERY_DIR", "");
-  EXPECT_EQ(FileGallery::defaultRoot(), home / "Pictures");
-
-  std::filesystem::create_directories(home / ".config");
-  writeFile(home / ".config" / "user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-  EXPECT_EQ(FileGallery::defaultRoot(), home / "Bilder");
-}
-
 TEST(UserDirsTest, PicturesEntryIsParsedLikeTheShellWould) {
   const std::filesystem::path home = "/home/player";
   const std::vector<std::pair<std::string, std::optional<std::filesystem::path>>> cases = {

@@ -201,19 +201,5 @@ TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsReportedAndValuesStayInMemor
   EXPECT_EQ(Log::countPrefix("Settings could not be saved to " + blocked.string() + ": "), 1);
 }
 
-TEST_F(SettingsFileTest, DefaultPathFollowsTheConfigFolderRules) {
-  ScopedEnv home("HOME", "/home/player");
-  {
-    ScopedEnv config("XDG_CONFIG_HOME", "/custom/config");
-    EXPECT_EQ(FileSettingsStorage::defaultPath(), "/custom/config/nailsalon/settings.txt");
-  }
-  {
-    ScopedEnv config("XDG_CONFIG_HOME", "relative/config");
-    EXPECT_EQ(FileSettingsStorage::defaultPath(), "/home/player/.config/nailsalon/settings.txt");
-  }
-  ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
-  EXPECT_EQ(FileSettingsStorage::defaultPath(), "/home/player/.config/nailsalon/settings.txt");
-}
-
 }  // namespace
 }  // namespace eng

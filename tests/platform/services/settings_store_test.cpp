@@ -147,6 +147,7 @@ TEST_F(SettingsStoreTest, UnusableTextIsKeptAsideAndReplacedByDefaults) {
       {"garbage", std::string("\x89\x01\xff garbage \0\n\n", 15)},
       {"empty", ""},
       {"other header", "nailsalon settings 2\nend\n"},
+      {"another game's", "paintshop settings 1\ns a=1\nend\n"},
       {"unknown type", "nailsalon settings 1\nx a=1\nend\n"},
       {"no equals", "nailsalon settings 1\ns a\nend\n"},
       {"bad escape", "nailsalon settings 1\ns a=\\q\nend\n"},
@@ -165,7 +166,7 @@ TEST_F(SettingsStoreTest, UnusableTextIsKeptAsideAndReplacedByDefaults) {
   {
     SettingsMap parsed;
     std::string reason;
-    ASSERT_TRUE(parseSettings(good, parsed, reason)) << reason;
+    ASSERT_TRUE(parseSettings(good, "nailsalon", parsed, reason)) << reason;
   }
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
@@ -183,6 +184,18 @@ TEST_F(SettingsStoreTest, UnusableTextIsKeptAsideAndReplacedByDefaults) {
     EXPECT_FALSE(next->has("a"));
     EXPECT_EQ(Log::count(LogLevel::Error), 1);
   }
+}
+
+// The first line names the game main gives the store: it writes that name and reads only texts
+// that carry it.
+TEST_F(SettingsStoreTest, TheTextNamesTheGameTheStoreWasGiven) {
+  auto storage = std::make_unique<MemorySettingsStorage>("nailsalon settings 1\ni a=1\nend\n");
+  MemorySettingsStorage& stored = *storage;
+  SettingsStore store(std::move(storage), "paintshop");
+  EXPECT_FALSE(store.has("a"));
+  EXPECT_EQ(Log::countPrefix("Settings in memory are corrupt (not a settings file)"), 1);
+  store.setInt("b", 2);
+  EXPECT_EQ(stored.text().value_or(""), "paintshop settings 1\ni b=2\nend\n");
 }
 
 // An unreadable text is left alone, not kept aside; it is read again before the first write,

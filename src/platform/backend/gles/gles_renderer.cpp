@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/backend/gles/ui_pass.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace eng::gles {
 

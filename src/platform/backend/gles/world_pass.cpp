@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderers.h"
 

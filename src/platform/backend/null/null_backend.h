@@ -3,7 +3,7 @@
 // the upload bookkeeping of textures (so upload counts are real); a camera render gives a picture
 // of the requested size filled with the camera's background colour.
 
-#include "platform/core/backend.h"
+#include "platform/engine/backend.h"
 
 namespace eng {
 

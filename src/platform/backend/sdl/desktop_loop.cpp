@@ -2,7 +2,7 @@
 
 #include "platform/backend/sdl/frame_clock.h"
 #include "platform/backend/sdl/sdl_backend.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace eng::sdl {
 

@@ -1,12 +1,13 @@
 #pragma once
-// The services of the desktop game: settings in the user's config folder, photos saved as PNG
-// files into the pictures folder (or $SALON_GALLERY_DIR), the recording advertising service (no
-// ad network on the desktop) and the SDL device.
+// The services of the desktop game: settings in a text file and photos saved as PNG files into
+// album folders, both where `places` says (main picks them: the user's config and pictures
+// folders), the recording advertising service (no ad network on the desktop) and the SDL device.
 
+#include "platform/services/service_places.h"
 #include "platform/services/services.h"
 
 namespace eng::sdl {
 
-ServiceSet makeDesktopServices();
+ServiceSet makeDesktopServices(const ServicePlaces& places);
 
 }  // namespace eng::sdl

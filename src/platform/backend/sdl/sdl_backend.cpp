@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace eng::sdl {
 

@@ -10,7 +10,7 @@
 #include "platform/backend/openal/openal_audio.h"
 #include "platform/backend/sdl/sdl_events.h"
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/core/backend.h"
+#include "platform/engine/backend.h"
 
 namespace eng::sdl {
 

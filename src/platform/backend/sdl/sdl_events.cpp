@@ -21,28 +21,6 @@ Vec2 EventTranslator::fromNormalized(float x, float y) const {
   return {x * drawableW_, (1.0f - y) * drawableH_};
 }
 
-int EventTranslator::fingerLookup(SDL_FingerID id) const {
-  for (const Finger& f : fingers_) {
-    if (f.sdlId == id) return f.id;
-  }
-  return -1;
-}
-
-int EventTranslator::fingerDown(SDL_FingerID id) {
-  if (int known = fingerLookup(id); known >= 0) return known;
-  int slot = 0;
-  while (std::any_of(fingers_.begin(), fingers_.end(),
-                     [&](const Finger& f) { return f.id == slot; })) {
-    ++slot;
-  }
-  fingers_.push_back({id, slot});
-  return slot;
-}
-
-void EventTranslator::fingerUp(SDL_FingerID id) {
-  std::erase_if(fingers_, [&](const Finger& f) { return f.sdlId == id; });
-}
-
 void EventTranslator::translate(const SDL_Event& e, Input& input, WindowState& window) {
   RawInputEvent raw;
   switch (e.type) {
@@ -90,13 +68,13 @@ void EventTranslator::translate(const SDL_Event& e, Input& input, WindowState& w
       raw.position = fromNormalized(e.tfinger.x, e.tfinger.y);
       if (e.type == SDL_FINGERDOWN) {
         raw.type = RawInputEvent::Type::FingerDown;
-        raw.fingerId = fingerDown(e.tfinger.fingerId);
+        raw.fingerId = fingers_.press(e.tfinger.fingerId);
       } else {
-        raw.fingerId = fingerLookup(e.tfinger.fingerId);
+        raw.fingerId = e.type == SDL_FINGERUP ? fingers_.lift(e.tfinger.fingerId)
+                                              : fingers_.find(e.tfinger.fingerId);
         if (raw.fingerId < 0) return;  // a finger that went down before we listened
         raw.type = e.type == SDL_FINGERUP ? RawInputEvent::Type::FingerUp
                                           : RawInputEvent::Type::FingerMove;
-        if (e.type == SDL_FINGERUP) fingerUp(e.tfinger.fingerId);
       }
       break;
     }

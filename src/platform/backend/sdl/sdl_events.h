@@ -11,8 +11,7 @@
 
 #include <SDL.h>
 
-#include <vector>
-
+#include "platform/input/finger_ids.h"
 #include "platform/input/input.h"
 
 namespace eng::sdl {
@@ -33,14 +32,7 @@ class EventTranslator {
  private:
   Vec2 fromWindow(float x, float y) const;
   Vec2 fromNormalized(float x, float y) const;
-  int fingerDown(SDL_FingerID id);
-  int fingerLookup(SDL_FingerID id) const;
-  void fingerUp(SDL_FingerID id);
-  struct Finger {
-    SDL_FingerID sdlId;
-    int id;
-  };
-  std::vector<Finger> fingers_;
+  FingerIds fingers_;
   float windowW_ = 1, windowH_ = 1, drawableW_ = 1, drawableH_ = 1;
 };
 

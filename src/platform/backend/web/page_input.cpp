@@ -1,15 +1,6 @@
 #include "platform/backend/web/page_input.h"
 
-#include <algorithm>
-
 namespace eng::web {
-
-int PageInput::fingerFor(long identifier) const {
-  for (const Finger& f : fingers_) {
-    if (f.identifier == identifier) return f.id;
-  }
-  return -1;
-}
 
 void PageInput::push(RawInputEvent::Type type, int fingerId, double x, double y) {
   RawInputEvent e;
@@ -21,30 +12,22 @@ void PageInput::push(RawInputEvent::Type type, int fingerId, double x, double y)
 
 void PageInput::touchesStarted(const std::vector<PageTouch>& changed) {
   for (const PageTouch& t : changed) {
-    if (fingerFor(t.identifier) >= 0) continue;  // already down: the browser repeated itself
-    int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [id](const Finger& f) { return f.id == id; })) {
-      ++id;
-    }
-    fingers_.push_back({t.identifier, id});
-    push(RawInputEvent::Type::FingerDown, id, t.x, t.y);
+    if (fingers_.find(t.identifier) >= 0) continue;  // already down: the browser repeated itself
+    push(RawInputEvent::Type::FingerDown, fingers_.press(t.identifier), t.x, t.y);
   }
 }
 
 void PageInput::touchesMoved(const std::vector<PageTouch>& changed) {
   for (const PageTouch& t : changed) {
-    const int id = fingerFor(t.identifier);
+    const int id = fingers_.find(t.identifier);
     if (id >= 0) push(RawInputEvent::Type::FingerMove, id, t.x, t.y);
   }
 }
 
 void PageInput::touchesEnded(const std::vector<PageTouch>& changed) {
   for (const PageTouch& t : changed) {
-    const int id = fingerFor(t.identifier);
-    if (id < 0) continue;
-    push(RawInputEvent::Type::FingerUp, id, t.x, t.y);
-    std::erase_if(fingers_, [&](const Finger& f) { return f.identifier == t.identifier; });
+    const int id = fingers_.lift(t.identifier);
+    if (id >= 0) push(RawInputEvent::Type::FingerUp, id, t.x, t.y);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend/web/canvas_geometry.h"
+#include "platform/input/finger_ids.h"
 #include "platform/input/input.h"
 
 namespace eng::web {
@@ -48,18 +49,13 @@ class PageInput {
   /// Hands every waiting event to `input`, oldest first.
   void drainInto(Input& input);
   const std::vector<RawInputEvent>& pending() const { return pending_; }
-  int fingersDown() const { return static_cast<int>(fingers_.size()); }
+  int fingersDown() const { return fingers_.held(); }
 
  private:
-  struct Finger {
-    long identifier;
-    int id;
-  };
-  int fingerFor(long identifier) const;  // -1 when not held
   void push(RawInputEvent::Type type, int fingerId, double x, double y);
 
   CanvasGeometry geometry_;
-  std::vector<Finger> fingers_;
+  FingerIds fingers_;
   std::vector<RawInputEvent> pending_;
   bool mouseHeld_ = false;
 };

@@ -13,7 +13,7 @@
 #include "platform/backend/web/object_rect.h"
 #include "platform/backend/web/web_app.h"
 #include "platform/backend/web/web_backend.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace {
 std::string reply;

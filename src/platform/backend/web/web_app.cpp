@@ -13,7 +13,7 @@
 #include "platform/backend/web/page_bridge.h"
 #include "platform/backend/web/web_backend.h"
 #include "platform/backend/web/web_services.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/png_codec.h"
 
 namespace eng::web {

@@ -1,8 +1,8 @@
 #include "platform/backend/web/web_backend.h"
 
 #include "platform/backend/web/page_bridge.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 
 namespace eng::web {
 

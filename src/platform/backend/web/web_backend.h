@@ -20,7 +20,7 @@
 #include "platform/backend/gles/gles_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
 #include "platform/backend/web/page_input.h"
-#include "platform/core/backend.h"
+#include "platform/engine/backend.h"
 
 namespace eng::web {
 

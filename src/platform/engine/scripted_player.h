@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/engine.h"
-#include "platform/core/input_script.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input_script.h"
 
 namespace eng {
 

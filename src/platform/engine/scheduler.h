@@ -24,7 +24,6 @@ class Scheduler {
   std::uint64_t startRoutine(Component& owner, std::vector<Component::RoutineStep> steps,
                              double gameTime, double unscaledTime, bool unscaled);
   void stopRoutine(std::uint64_t id);
-  void stopRoutines(const Component& owner);
 
   // Runs everything due at these clocks (called once per frame by the engine).
   void runDue(double gameTime, double unscaledTime);
@@ -45,7 +44,6 @@ class Scheduler {
   };
   struct Routine {
     Weak<Component> owner;
-    const Component* ownerKey = nullptr;
     std::vector<Component::RoutineStep> steps;
     std::size_t next = 0;
     double due = 0;

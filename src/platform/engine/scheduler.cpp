@@ -1,4 +1,4 @@
-#include "platform/core/scheduler.h"
+#include "platform/engine/scheduler.h"
 
 #include <algorithm>
 
@@ -33,7 +33,6 @@ std::uint64_t Scheduler::startRoutine(Component& owner, std::vector<Component::R
                                       double gameTime, double unscaledTime, bool unscaled) {
   Routine r;
   r.owner = Weak<Component>(&owner);
-  r.ownerKey = &owner;
   r.steps = std::move(steps);
   r.unscaled = unscaled;
   r.id = nextOrder_++;
@@ -46,12 +45,6 @@ std::uint64_t Scheduler::startRoutine(Component& owner, std::vector<Component::R
 void Scheduler::stopRoutine(std::uint64_t id) {
   for (Routine& r : routines_) {
     if (r.id == id) r.stopped = true;
-  }
-}
-
-void Scheduler::stopRoutines(const Component& owner) {
-  for (Routine& r : routines_) {
-    if (r.ownerKey == &owner) r.stopped = true;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/core/input_script.h"
+#include "platform/engine/input_script.h"
 
 namespace eng {
 

@@ -31,14 +31,16 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
-#include "platform/core/backend.h"
 #include "platform/core/object.h"
+#include "platform/core/object_host.h"
 #include "platform/core/random.h"
-#include "platform/core/scheduler.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/scheduler.h"
 #include "platform/input/input.h"
 #include "platform/input/ui.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen_view.h"
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
 
@@ -48,11 +50,32 @@ class Renderer;
 class ParticleSystem;
 class Animator;
 
-class Engine {
+// The phases of a frame, in the order step(dt) runs them (the list above); the phase observer
+// hears each one as it ends.
+enum class FramePhase {
+  Starts,
+  Input,
+  UI,
+  WorldPointer,
+  EveryFrame,
+  TimedWork,
+  Tweens,
+  Physics,
+  AnimationAndAudio,
+  Render,
+  SceneChange,
+};
+inline constexpr int kFramePhaseCount = static_cast<int>(FramePhase::SceneChange) + 1;
+
+// The engine is the host of its objects and the screen of its cameras (privately: game code
+// reaches the objects' side through the objects, the screen through the calls below).
+class Engine : private ObjectHost, private ScreenView {
  public:
-  // Without a backend the engine uses the null backend (no window, 1080 × 1920 screen).
-  explicit Engine(std::unique_ptr<Backend> backend = nullptr, ServiceSet services = {});
-  ~Engine();
+  // The caller picks the backend (the game's main, the browser's app, a test's fixture;
+  // HeadlessEngine picks the null one); it must not be null. Services not given fall back to
+  // their headless defaults.
+  explicit Engine(std::unique_ptr<Backend> backend, ServiceSet services = {});
+  virtual ~Engine();  // HeadlessEngine and other engines on a chosen backend derive from it
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -64,6 +87,7 @@ class Engine {
   // as an error and ignored. The last request of a frame wins.
   void loadScene(int number);
   // Builds and starts a scene now (program start, tests); the current scene is torn down first.
+  // Refused (an error in the log) while a frame runs: a handler asks with loadScene instead.
   void startScene(int number);
   int currentScene() const { return currentScene_; }
   int requestedScene() const { return requestedScene_; }
@@ -94,9 +118,11 @@ class Engine {
   }
 
   // ---- the loop
+  // Runs one frame of dt seconds. A step asked for while a frame runs (from a handler) is
+  // refused with an error in the log: frames never nest.
   void step(float dt);
-  // Frame-phase observer for benchmarks and tests: called after each phase with its number.
-  void setPhaseObserver(std::function<void(int phase)> observer) {
+  // Frame-phase observer for benchmarks and tests: called as each phase of a frame ends.
+  void setPhaseObserver(std::function<void(FramePhase phase)> observer) {
     phaseObserver_ = std::move(observer);
   }
 
@@ -117,7 +143,7 @@ class Engine {
   TweenSystem& tweens() { return tweens_; }
   Scheduler& scheduler() { return scheduler_; }
   AudioListener& listener() { return listener_; }
-  Random& random() { return random_; }
+  Random& random() override { return random_; }
   Backend& backend() { return *backend_; }
   ServiceSet& services() { return services_; }
   // The first active main camera; null when the scene has none.
@@ -150,14 +176,28 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
 
-  // ---- used by objects and components
-  void onComponentAttached(Component& c);
-  void onActiveChanged(GameObject& object, bool wasActiveInHierarchy);
-  void onEnabledChanged(Component& c);
+  // True from the moment a scene's components are created until the scene is torn down.
   bool sceneLive() const { return sceneLive_; }
 
  private:
-  void phase(int n);
+  // ---- the objects' side (ObjectHost)
+  void componentAttached(Component& c) override;
+  void activeChanged(GameObject& object, bool wasActiveInHierarchy) override;
+  void enabledChanged(Component& c) override;
+  void callLater(Component& owner, std::string_view operation, float delaySeconds,
+                 bool unscaled) override;
+  void cancelCalls(const Component& owner, std::string_view operation) override;
+  bool isCallPending(const Component& owner, std::string_view operation) const override;
+  std::uint64_t startRoutine(Component& owner, std::vector<Component::RoutineStep> steps,
+                             bool unscaled) override;
+  void stopRoutine(std::uint64_t id) override;
+
+  // ---- the cameras' side (ScreenView)
+  int viewWidth() const override { return screenWidth(); }
+  int viewHeight() const override { return screenHeight(); }
+  Rect viewPlayArea() const override { return playArea(); }
+
+  void phase(FramePhase ended);
   void runStarts();
   void liftTouchesOnResize();
   void worldPointer();
@@ -186,6 +226,7 @@ class Engine {
   int requestedScene_ = -1;
   int sceneLoads_ = 0;
   bool sceneLive_ = false;
+  bool stepping_ = false;  // inside step(): the world is not rebuilt or stepped again
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
@@ -197,7 +238,7 @@ class Engine {
   std::vector<GameObject*> pendingDestroy_;
   std::uint64_t nextCreationIndex_ = 1;
   Weak<GameObject> pointerTarget_;
-  std::function<void(int)> phaseObserver_;
+  std::function<void(FramePhase)> phaseObserver_;
 
   double gameTime_ = 0, unscaledTime_ = 0;
   float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;

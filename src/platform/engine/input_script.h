@@ -2,7 +2,7 @@
 // Scripted input for tests and the autoplay: queue raw events at screen points, then step the
 // real frame loop. Nothing here calls game handlers; everything goes through Input like a finger.
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace eng {
 

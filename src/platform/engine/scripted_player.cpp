@@ -1,4 +1,4 @@
-#include "platform/core/scripted_player.h"
+#include "platform/engine/scripted_player.h"
 
 #include <algorithm>
 #include <cmath>

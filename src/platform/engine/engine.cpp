@@ -1,9 +1,9 @@
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
-#include "platform/backend/null/null_backend.h"
 #include "platform/core/log.h"
 #include "platform/render/animator.h"
 #include "platform/render/particles.h"
@@ -12,9 +12,8 @@
 namespace eng {
 
 Engine::Engine(std::unique_ptr<Backend> backend, ServiceSet services)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()),
-      services_(std::move(services)),
-      ui_(*this) {
+    : backend_(std::move(backend)), services_(std::move(services)), ui_(*this) {
+  assert(backend_ && "an engine needs a backend");
   // Any service not given falls back to its headless default (advertising then reads the
   // settings the engine actually holds).
   if (!services_.settings || !services_.gallery || !services_.ads || !services_.device) {
@@ -92,6 +91,11 @@ void Engine::loadScene(int number) {
 }
 
 void Engine::startScene(int number) {
+  // Tearing the scene down under the running frame would leave it iterating freed objects.
+  if (stepping_) {
+    Log::error("startScene called during step(); refused");
+    return;
+  }
   if (!hasScene(number)) {
     Log::error("Scene " + std::to_string(number) + " is not in the build; request ignored");
     return;
@@ -133,7 +137,8 @@ void Engine::activateNewScene() {
 // ---- objects
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  objects_.push_back(
+      std::make_unique<GameObject>(*this, static_cast<ObjectHost&>(*this), std::move(name)));
   GameObject& o = *objects_.back();
   o.creationIndex_ = nextCreationIndex_++;
   if (parent) o.setParent(parent, false);
@@ -162,17 +167,23 @@ std::vector<GameObject*> Engine::objects() const {
   return out;
 }
 
-void Engine::onComponentAttached(Component& c) {
+void Engine::componentAttached(Component& c) {
   c.creationIndex_ = nextCreationIndex_++;
   components_.push_back(&c);
   if (auto* x = dynamic_cast<Collider2D*>(&c)) physics_.add(x);
   if (auto* x = dynamic_cast<MeshCollider*>(&c)) physics_.add(x);
   if (auto* x = dynamic_cast<UIElement*>(&c)) ui_.add(x);
-  if (auto* x = dynamic_cast<Camera*>(&c)) cameras_.push_back(x);
+  if (auto* x = dynamic_cast<Camera*>(&c)) {
+    x->setScreen(this);
+    cameras_.push_back(x);
+  }
   if (auto* x = dynamic_cast<Renderer*>(&c)) renderers_.push_back(x);
   if (auto* x = dynamic_cast<ParticleSystem*>(&c)) particles_.push_back(x);
   if (auto* x = dynamic_cast<Animator*>(&c)) animators_.push_back(x);
-  if (auto* x = dynamic_cast<AudioSource*>(&c)) audioSources_.push_back(x);
+  if (auto* x = dynamic_cast<AudioSource*>(&c)) {
+    x->setListener(&listener_);
+    audioSources_.push_back(x);
+  }
   if (sceneLive_ && c.object_->activeInHierarchy()) activate(c);
 }
 
@@ -195,7 +206,7 @@ void Engine::deactivate(Component& c) {
   if (auto* col = dynamic_cast<Collider2D*>(&c)) physics_.endOverlapsOf(col, true);
 }
 
-void Engine::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+void Engine::activeChanged(GameObject& object, bool wasActiveInHierarchy) {
   if (!sceneLive_) return;
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
@@ -221,13 +232,38 @@ void Engine::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
   }
 }
 
-void Engine::onEnabledChanged(Component& c) {
+void Engine::enabledChanged(Component& c) {
   if (!sceneLive_ || !c.object_->activeInHierarchy()) return;
   if (c.enabled_) {
     activate(c);
   } else {
     deactivate(c);
   }
+}
+
+// ---- timed work: the scheduler at the engine's clocks
+
+void Engine::callLater(Component& owner, std::string_view operation, float delaySeconds,
+                       bool unscaled) {
+  scheduler_.callLater(owner, operation, gameTime_ + delaySeconds,
+                       static_cast<double>(unscaledTime()) + delaySeconds, unscaled);
+}
+
+void Engine::cancelCalls(const Component& owner, std::string_view operation) {
+  scheduler_.cancelCalls(owner, operation);
+}
+
+bool Engine::isCallPending(const Component& owner, std::string_view operation) const {
+  return scheduler_.isCallPending(owner, operation);
+}
+
+std::uint64_t Engine::startRoutine(Component& owner, std::vector<Component::RoutineStep> steps,
+                                   bool unscaled) {
+  return scheduler_.startRoutine(owner, std::move(steps), gameTime_, unscaledTime(), unscaled);
+}
+
+void Engine::stopRoutine(std::uint64_t id) {
+  scheduler_.stopRoutine(id);
 }
 
 void Engine::destroyNow(GameObject& o) {
@@ -282,8 +318,8 @@ void Engine::flushDestroyed() {
 
 // ---- the loop
 
-void Engine::phase(int n) {
-  if (phaseObserver_) phaseObserver_(n);
+void Engine::phase(FramePhase ended) {
+  if (phaseObserver_) phaseObserver_(ended);
 }
 
 void Engine::runStarts() {
@@ -331,6 +367,11 @@ void Engine::everyFrame() {
 }
 
 void Engine::step(float dt) {
+  if (stepping_) {
+    Log::error("step called during step(); refused");
+    return;
+  }
+  stepping_ = true;
   if (dt < 0) dt = 0;
   ++frameCount_;
   unscaledDelta_ = dt;
@@ -340,23 +381,23 @@ void Engine::step(float dt) {
 
   tweens_.setFrameOpen(true);
   runStarts();
-  phase(0);
+  phase(FramePhase::Starts);
   backend_->pollEvents(*this, input_);
   liftTouchesOnResize();
   input_.poll();
-  phase(1);
+  phase(FramePhase::Input);
   ui_.step();
-  phase(2);
+  phase(FramePhase::UI);
   worldPointer();
-  phase(3);
+  phase(FramePhase::WorldPointer);
   everyFrame();
-  phase(4);
+  phase(FramePhase::EveryFrame);
   scheduler_.runDue(gameTime_, unscaledTime_);
-  phase(5);
+  phase(FramePhase::TimedWork);
   tweens_.update(deltaTime_, unscaledDelta_);
-  phase(6);
+  phase(FramePhase::Tweens);
   physics_.step();
-  phase(7);
+  phase(FramePhase::Physics);
   for (std::size_t i = 0; i < animators_.size(); ++i) {
     Animator* a = animators_[i];
     if (a->isActiveAndEnabled()) a->advance(deltaTime_);
@@ -364,13 +405,14 @@ void Engine::step(float dt) {
   for (std::size_t i = 0; i < particles_.size(); ++i) particles_[i]->simulate(deltaTime_);
   for (std::size_t i = 0; i < audioSources_.size(); ++i) audioSources_[i]->advance(unscaledDelta_);
   backend_->syncAudio(*this);
-  phase(8);
+  phase(FramePhase::AnimationAndAudio);
   backend_->render(*this);
-  phase(9);
+  phase(FramePhase::Render);
   flushDestroyed();
   if (requestedScene_ >= 0) changeScene();
   tweens_.setFrameOpen(false);
-  phase(10);
+  phase(FramePhase::SceneChange);
+  stepping_ = false;
 }
 
 // ---- systems
