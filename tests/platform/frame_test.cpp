@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/core_messages.h"
 #include "platform/engine.h"
+#include "platform/engine/engine_messages.h"
 
 namespace {
 
@@ -121,8 +123,7 @@ TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
   e.loadScene(9);
   e.step(0.016f);
   EXPECT_EQ(e.currentScene(), 0);
-  EXPECT_TRUE(
-      eng::Log::contains(eng::LogLevel::Error, "Scene 9 is not in the build; request ignored"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Error, eng::msg::SceneNotInBuild, {9}));
 }
 
 TEST(Frame, TimeScaleZeroHoldsGameTimeWorkWhileUnscaledTweensMove) {
@@ -167,7 +168,7 @@ TEST(Frame, RoutinesRunTheirStepsInTurnAndUnknownOperationsWarn) {
   ASSERT_EQ(at.size(), 2u);
   EXPECT_NEAR(at[0], 0.2f, 1e-4f);
   EXPECT_NEAR(at[1], 0.5f, 1e-4f);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, "No operation named \"missing\""));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, eng::msg::NoOperationNamed, {"missing"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/render_messages.h"
 #include "platform/render/texture.h"
 #include "services/service_test_support.h"
 
@@ -119,8 +120,7 @@ TEST(TextureSourceTest, ASourceNeedsASize) {
   EXPECT_EQ(tex->width(), 0);
   EXPECT_TRUE(tex->image().empty());
   EXPECT_EQ(counter.reads, 0);
-  EXPECT_TRUE(
-      eng::Log::contains("Texture from a source needs a size and a source; it stays empty"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::TextureSourceIncomplete));
 }
 
 TEST(TextureSourceTest, PngSizeIsReadFromTheHeaderAndBadFilesAreRefused) {

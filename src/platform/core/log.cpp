@@ -68,6 +68,16 @@ void Log::error(std::string_view message, std::string_view context) {
   write(LogLevel::Error, message, context);
 }
 
+void Log::info(const LogText<0>& message, std::string_view context) {
+  write(LogLevel::Info, message.text, context);
+}
+void Log::warning(const LogText<0>& message, std::string_view context) {
+  write(LogLevel::Warning, message.text, context);
+}
+void Log::error(const LogText<0>& message, std::string_view context) {
+  write(LogLevel::Error, message.text, context);
+}
+
 const std::vector<LogLine>& Log::lines() {
   return sink().lines;
 }
@@ -116,6 +126,10 @@ int Log::countPrefix(std::string_view prefix) {
   int n = 0;
   for (const LogLine& line : sink().lines) n += line.message.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
+}
+
+int Log::countPrefix(const LogMessage& message, std::initializer_list<LogArg> leading) {
+  return countPrefix(formatLogText(message.text, leading.begin(), leading.size(), true));
 }
 
 }  // namespace eng
