@@ -3,6 +3,7 @@
 #include "level/Salon_Sound.h"
 #include "level/Scene_Refs.h"
 #include "level/State_Control.h"
+#include "level/level_messages.h"
 
 namespace {
 constexpr float kIntroSeconds = 3.02f;
@@ -16,7 +17,7 @@ Big_Animation_Control::Big_Animation_Control() {
 
 void Big_Animation_Control::onStart() {
   if (Nail_cutter == nullptr)
-    eng::Log::warning("References not assigned: Nail_cutter", gameObject().name());
+    eng::Log::warning(msg::ReferencesNotAssigned, {"Nail_cutter"}, gameObject().name());
   callLater("wait_for_ani", kIntroSeconds);
   startRoutine(kIntroSoundDelay, [] { Salon_Sound::play(Salon_Sound::Intro); });
 }

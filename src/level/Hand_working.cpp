@@ -5,6 +5,7 @@
 
 #include "level/Salon_Sound.h"
 #include "level/Scene_Refs.h"
+#include "level/level_messages.h"
 #include "shell/UiControl.h"
 #include "shell/scene_numbers.h"
 
@@ -220,8 +221,7 @@ void Hand_working::tapFinger(const std::string& name) {
         engine->loadScene(kFingerScene);
       });
     } else {
-      eng::Log::error("Hand_working: no hand to zoom; opening the finger at once",
-                      gameObject().name());
+      eng::Log::error(msg::NoHandToZoom, gameObject().name());
       engine().loadScene(kFingerScene);
     }
     lil_Scale = {kZoomScale, kZoomScale};

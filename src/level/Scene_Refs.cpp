@@ -1,5 +1,7 @@
 #include "level/Scene_Refs.h"
 
+#include "level/level_messages.h"
+
 #include <string>
 
 void Scene_Refs::show(eng::GameObject* object, bool visible) {
@@ -10,7 +12,7 @@ void Scene_Refs::enableCollider(eng::GameObject* object, bool enabled) {
   if (object == nullptr) return;
   eng::Collider2D* collider = object->getComponent<eng::Collider2D>();
   if (collider == nullptr) {
-    eng::Log::warning("Object has no 2D collider to switch", object->name());
+    eng::Log::warning(msg::NoColliderToSwitch, object->name());
     return;
   }
   collider->setEnabled(enabled);
@@ -36,5 +38,5 @@ void Scene_Refs::reportMissing(const eng::Component& owner,
     if (!missing.empty()) missing += ", ";
     missing += name;
   }
-  if (!missing.empty()) eng::Log::warning("References not assigned: " + missing, owner.name());
+  if (!missing.empty()) eng::Log::warning(msg::ReferencesNotAssigned, {missing}, owner.name());
 }

@@ -4,6 +4,7 @@
 
 #include "level/Brush_Dragging.h"
 #include "level/finger_scene.h"
+#include "level/level_messages.h"
 #include "shell/UiControl.h"
 
 namespace {
@@ -166,10 +167,10 @@ TEST_F(DesignBrush, ContactWithTheDesignAreaIsLoggedAndDrivesTheSound) {
   frames(1);
   press(colour->gameObject());
   glide({3.86f, -0.96f, 0}, {0, -7, 0}, 20);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Collion_in"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::BrushEntersNail));
   EXPECT_EQ(SoundBank::plays(1), 1);
   moveTo({-4, -4, 0});
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Collion_out"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::BrushLeavesNail));
   EXPECT_FALSE(SoundBank::playing(1));
   // The polish brush's area means nothing to a design brush.
   glide({-4, -4, 0}, kOnNail, 10);

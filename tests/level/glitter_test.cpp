@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/finger_scene.h"
+#include "level/level_messages.h"
 #include "shell/UiControl.h"
 
 namespace {
@@ -103,8 +104,7 @@ TEST_F(GlitterBrush, SceneDefaultThatCanNeverCompleteIsReported) {
   glitter->Objects = 2;
   glitter->Objects3 = true;
   frames(1);
-  EXPECT_EQ(eng::Log::countPrefix("Glitter_working: sticker set 2 has one sticker but Objects3"),
-            1);
+  EXPECT_EQ(eng::Log::count(msg::StickerSetTwoTooSmall), 1);
 }
 
 }  // namespace
