@@ -1,6 +1,7 @@
 #include "design/Random_reference.h"
 
 #include "design/Random_Main_color.h"
+#include "design/design_messages.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
 
@@ -53,11 +54,11 @@ void Random_reference::nail_geneate() {
 
   const auto variant = static_cast<std::size_t>(temp);
   if (variant >= ref_icons.size()) {
-    eng::Log::warning("ref_icons has no entry " + std::to_string(temp), name());
+    eng::Log::warning(msg::ListHasNoEntry, {"ref_icons", temp}, name());
   } else if (auto* sprite = reference ? reference->getComponent<eng::SpriteRenderer>() : nullptr) {
     sprite->sprite = ref_icons[variant];
   } else {
-    eng::Log::warning("no reference picture with a sprite renderer", name());
+    eng::Log::warning(msg::NoReferencePicture, name());
   }
   Name = temp;
 
@@ -66,11 +67,11 @@ void Random_reference::nail_geneate() {
     Glitter_working::instance->Objects = tools.objects;
     Glitter_working::instance->Objects3 = tools.objects3;
   } else {
-    eng::Log::warning("no sticker brush to set up for the reference", name());
+    eng::Log::warning(msg::NoStickerBrushForReference, name());
   }
   if (Nail_Working::instance) {
     Nail_Working::instance->cutted = tools.cutted;
   } else {
-    eng::Log::warning("no nail clipper to set up for the reference", name());
+    eng::Log::warning(msg::NoClipperForReference, name());
   }
 }
