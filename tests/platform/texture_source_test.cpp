@@ -106,10 +106,7 @@ TEST(TextureSourceTest, AFailingOrMisSizedSourceGivesTransparentPixelsAndOneErro
     EXPECT_EQ(tex->image().width, 3);
     EXPECT_EQ(tex->image().rgba.size(), 3u * 2u * 4u);
     EXPECT_EQ(reads, 1);  // no second attempt
-    EXPECT_EQ(
-        eng::Log::count(
-            "Texture pixels could not be read from their source; it shows transparent pixels"),
-        1);
+    EXPECT_EQ(eng::Log::count(eng::msg::TextureSourceUnreadable), 1);
   }
 }
 
