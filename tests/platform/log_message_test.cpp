@@ -36,8 +36,9 @@ TEST(LogMessageTest, FillsTheSlotsInOrder) {
       {"{} and {}", {"a", "b"}, false, "a and b"},
       {"{}{}", {-7, std::string("x")}, false, "-7x"},
       {"Set {x} to {} (was {)", {"4"}, false, "Set {x} to 4 (was {)"},
-      // Values are written as they are, "{}" in them included.
+      // Values are written as they are, "{}" in them included; a null text is written as nothing.
       {"{} and {}", {"{}", "b"}, false, "{} and b"},
+      {"[{}]", {static_cast<const char*>(nullptr)}, false, "[]"},
       // Slots without a value stay open, or end the text as a prefix.
       {"Moved {} files from {}", {3}, false, "Moved 3 files from {}"},
       {"Moved {} files from {}", {3}, true, "Moved 3 files from "},

@@ -42,12 +42,13 @@ struct LogMessage {
 template <std::size_t Slots>
 struct LogText : LogMessage {};
 
-// One value for a slot: text, or an integer written in decimal.
+// One value for a slot: text, or an integer written in decimal. Other numbers are written by the
+// caller, since how many digits a measurement shows is the message's business.
 class LogArg {
  public:
   LogArg(std::string_view text) : text_(text) {}
   LogArg(const std::string& text) : text_(text) {}
-  LogArg(const char* text) : text_(text) {}
+  LogArg(const char* text) : text_(text ? text : "") {}
   template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
                                           !std::is_same_v<T, char>,
                                       int> = 0>
