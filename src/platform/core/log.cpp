@@ -78,6 +78,28 @@ void Log::error(const LogText<0>& message, std::string_view context) {
   write(LogLevel::Error, message.text, context);
 }
 
+std::string formatLogText(std::string_view text, const LogArg* values, std::size_t count,
+                          bool stopAtOpenSlot) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t next = 0;  // the next value to place
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool slot = text[i] == '{' && i + 1 < text.size() && text[i + 1] == '}';
+    if (!slot) {
+      out += text[i];
+      continue;
+    }
+    if (next >= count) {
+      if (stopAtOpenSlot) return out;
+      out += "{}";
+    } else {
+      out += values[next++].text();
+    }
+    ++i;
+  }
+  return out;
+}
+
 const std::vector<LogLine>& Log::lines() {
   return sink().lines;
 }

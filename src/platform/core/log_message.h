@@ -77,7 +77,7 @@ class LogArgs {
 
 // The text with its first `count` slots filled in order. With `stopAtOpenSlot`, the result ends
 // where the first slot left open begins (the fixed start a variable part follows); otherwise
-// open slots stay "{}".
+// open slots stay "{}". Defined in log.cpp, so the log is one source file.
 std::string formatLogText(std::string_view text, const LogArg* values, std::size_t count,
                           bool stopAtOpenSlot = false);
 
