@@ -23,6 +23,7 @@
 #endif
 #include <unistd.h>
 
+#include "app/app_messages.h"
 #include "app/desktop_places.h"
 #include "app/options.h"
 #include "platform/engine.h"
@@ -48,7 +49,8 @@ void maybeScreenshot(eng::Engine& engine, const Options& o) {
   std::error_code ec;
   std::filesystem::create_directories(o.screenshotDir, ec);
   const auto file = o.screenshotDir / ("frame_" + std::to_string(frame) + ".png");
-  if (eng::writePngFile(engine.captureScreen(), file)) eng::Log::info("Saved " + file.string());
+  if (eng::writePngFile(engine.captureScreen(), file))
+    eng::Log::info(msg::ScreenshotSaved, {file.string()});
 }
 
 // The game's generator: a new reference draw on every launch, or the one --seed names.

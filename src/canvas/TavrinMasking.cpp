@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "canvas/canvas_messages.h"
 #include "canvas/kernels/line_walk.h"
 #include "canvas/kernels/pixel_ops.h"
 #include "canvas/kernels/transparent_count.h"
@@ -42,8 +43,7 @@ void TavrinMasking::onCreate() {
   myRenderer = gameObject().getComponent<eng::MeshRenderer>();
   eng::GameObject* events = engine().find("EventSystem");
   if (events == nullptr) {
-    eng::Log::error("EventSystem object is missing from the scene, the UI will have problems",
-                    name());
+    eng::Log::error(msg::EventSystemMissing, name());
   } else {
     eventSystem = eng::Weak<eng::EventSystem>(events->getComponent<eng::EventSystem>());
   }
@@ -53,40 +53,29 @@ void TavrinMasking::onCreate() {
 
 void TavrinMasking::StartupValidation() {
   if (!cam) {
-    eng::Log::error(
-        "Main camera not found, exactly one active camera must be marked as the main camera",
-        name());
+    eng::Log::error(msg::MainCameraNotFound, name());
   }
   if (myRenderer == nullptr || !myRenderer->material ||
       !myRenderer->material->hasProperty(targetTexture)) {
-    eng::Log::error("Fatal error: Current shader doesn't have a property: '" + targetTexture + "'",
-                    name());
+    eng::Log::error(msg::ShaderLacksProperty, {targetTexture}, name());
   }
   if (getAreaSize && (!useThreshold || !useMaskLayerOnly)) {
-    eng::Log::warning(
-        "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, "
-        "getAreaSize might not work",
-        name());
+    eng::Log::warning(msg::AreaSizeNeedsMask, name());
   }
   if (paintLayerMask == 0) {
-    eng::Log::warning(
-        "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is",
-        name());
+    eng::Log::warning(msg::PaintLayerMaskNothing, name());
   }
   if (!overrideResolution) return;
   if (overrideWidth < 0 || overrideWidth > 8192) {
-    eng::Log::warning("Invalid overrideWidth:" + std::to_string(overrideWidth), name());
+    eng::Log::warning(msg::InvalidOverrideWidth, {overrideWidth}, name());
     overrideWidth = 1;
   }
   if (overrideHeight < 0 || overrideHeight > 8192) {
-    eng::Log::warning("Invalid overrideHeight:" + std::to_string(overrideHeight), name());
+    eng::Log::warning(msg::InvalidOverrideHeight, {overrideHeight}, name());
     overrideHeight = 1;
   }
   if (resolutionScaler != 1) {
-    eng::Log::warning(
-        "Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default "
-        "(1)",
-        name());
+    eng::Log::warning(msg::ScalerWithOverride, name());
     resolutionScaler = 1;
   }
 }
@@ -108,25 +97,21 @@ void TavrinMasking::InitializeEverything() {
   pixelUVs.fill(eng::Vec2{});
   pixelUVOlds.fill(eng::Vec2{});
   if (connectBrushStokes) {
-    eng::Log::warning(
-        "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
-        "borders wrapping",
-        name());
+    eng::Log::warning(msg::CustomMeshConnectsStrokes, name());
   }
   if (gameObject().getComponent<eng::MeshCollider>() == nullptr) {
-    eng::Log::error("MeshCollider is missing, the pointer ray cannot reach the canvas object",
-                    name());
+    eng::Log::error(msg::MeshColliderMissing, name());
   }
   const eng::MeshFilter* filter = gameObject().getComponent<eng::MeshFilter>();
   if (filter == nullptr || !filter->mesh) {
-    eng::Log::warning("Mesh is missing, the canvas object will not be visible", name());
+    eng::Log::warning(msg::MeshMissing, name());
   }
 
   // The provisional size: fixed, or a share of the screen.
   if (overrideResolution) {
     if (overrideHeight < 0 || overrideHeight > kLargestCanvas || overrideWidth < 0 ||
         overrideWidth > kLargestCanvas) {
-      eng::Log::error("overrideWidth or overrideWidth is invalid - clamping to 4 or 4096", name());
+      eng::Log::error(msg::OverrideSizeClamped, name());
     }
     texWidth = std::clamp(overrideWidth, 4, kLargestCanvas);
     texHeight = std::clamp(overrideHeight, 4, kLargestCanvas);
@@ -136,9 +121,7 @@ void TavrinMasking::InitializeEverything() {
     texHeight = kernels::truncateToInt(
         resolutionScaler * static_cast<float>(engine().screenHeight()) + canvasSizeAdjust.y);
     if (texWidth < 1 || texHeight < 1 || texWidth > kLargestCanvas || texHeight > kLargestCanvas) {
-      eng::Log::error("Canvas size " + std::to_string(texWidth) + "x" + std::to_string(texHeight) +
-                          " is invalid - clamping to 1 or 4096",
-                      name());
+      eng::Log::error(msg::CanvasSizeClamped, {texWidth, texHeight}, name());
       texWidth = std::clamp(texWidth, 1, kLargestCanvas);
       texHeight = std::clamp(texHeight, 1, kLargestCanvas);
     }
@@ -151,18 +134,13 @@ void TavrinMasking::InitializeEverything() {
   bool clearPath = source != nullptr || usingClearingImage;
   if (clearPath &&
       (!source || !source->readable() || source->width() <= 0 || source->height() <= 0)) {
-    eng::Log::error("Cannot read the pixels of texture '" + (source ? source->name() : "") +
-                        "' under '" + targetTexture + "', the canvas has no clear image",
-                    name());
+    eng::Log::error(msg::NoClearImage, {source ? source->name() : "", targetTexture}, name());
     clearPath = false;
   }
   if (clearPath) {
     usingClearingImage = true;
     if (overrideResolution) {
-      eng::Log::warning(
-          "overrideResolution is not used, when canvas texture is assiged to material, we need to "
-          "use the texture size",
-          name());
+      eng::Log::warning(msg::OverrideIgnoredForTexture, name());
     }
     texWidth = source->width();
     texHeight = source->height();
@@ -189,9 +167,7 @@ void TavrinMasking::InitializeEverything() {
 void TavrinMasking::deriveBrushValues() {
   if (brushSize < 0 || brushSize > kernels::kMaxBrushRadius) {
     const int clamped = std::clamp(brushSize, 1, kernels::kMaxBrushRadius);
-    eng::Log::warning("brushSize " + std::to_string(brushSize) + " is out of range, using " +
-                          std::to_string(clamped),
-                      name());
+    eng::Log::warning(msg::BrushSizeOutOfRange, {brushSize, clamped}, name());
     brushSize = clamped;
   }
   brushSizeX1 = 2 * brushSize;

@@ -1,5 +1,7 @@
 #include "canvas/TavrinMaskingManager.h"
 
+#include "canvas/canvas_messages.h"
+
 eng::Weak<TavrinMaskingManager> TavrinMaskingManager::instance;
 eng::Weak<TavrinMasking> TavrinMaskingManager::tavrinMasking;
 
@@ -14,7 +16,7 @@ const eng::StaticReset resetStatics([] {
 
 void TavrinMaskingManager::onStart() {
   if (TavrinMaskingReference == nullptr) {
-    eng::Log::error("No TavrinMasking assigned at " + name(), name());
+    eng::Log::error(msg::NoCanvasAssigned, {name()}, name());
   }
   instance = eng::Weak<TavrinMaskingManager>(this);
   tavrinMasking = eng::Weak<TavrinMasking>(TavrinMaskingReference);

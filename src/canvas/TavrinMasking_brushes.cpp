@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas/TavrinMasking.h"
+#include "canvas/canvas_messages.h"
 #include "canvas/kernels/brush_image_stamp.h"
 #include "canvas/kernels/line_walk.h"
 #include "canvas/kernels/pixel_ops.h"
@@ -58,13 +59,11 @@ void TavrinMasking::ReadCurrentCustomBrush() {
       indexed ? customBrushes[static_cast<std::size_t>(selectedBrush)].get() : nullptr;
   std::string problem;
   if (customBrushes.empty()) {
-    problem = "customBrushes is empty, the custom brush paints nothing";
+    problem = eng::formatLog(msg::CustomBrushesEmpty);
   } else if (brush == nullptr) {
-    problem = "selectedBrush " + std::to_string(selectedBrush) +
-              " is not a brush image of customBrushes, the custom brush paints nothing";
+    problem = eng::formatLog(msg::SelectedBrushMissing, {selectedBrush});
   } else if (!brush->readable() || brush->image().empty()) {
-    problem = "Custom brush texture '" + brush->name() +
-              "' cannot be read on the CPU, the custom brush paints nothing";
+    problem = eng::formatLog(msg::CustomBrushUnreadable, {brush->name()});
   }
   if (!problem.empty()) {
     if (!brushWarned_) eng::Log::warning(problem, name());

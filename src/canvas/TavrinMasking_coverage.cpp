@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "canvas/TavrinMasking.h"
+#include "canvas/canvas_messages.h"
 #include "canvas/kernels/transparent_count.h"
 
 using namespace canvas;
@@ -30,7 +31,7 @@ void TavrinMasking::CheckAlphaPrecentage() {
   } else {
     // Hiding: done once at least this much is transparent, and then all of it is.
     if (p < Complete || std::isnan(p) || completed) return;
-    eng::Log::info("part2", name());
+    eng::Log::info(msg::HideDone, name());
     ClearImageWithAlphaZero();
   }
   completed = true;
@@ -38,6 +39,6 @@ void TavrinMasking::CheckAlphaPrecentage() {
 
 void TavrinMasking::revealCompletion() {
   ClearImageWithImage();
-  eng::Log::info("part1", name());
+  eng::Log::info(msg::RevealDone, name());
   RevealCompleted.raise();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas/TavrinMasking.h"
+#include "canvas/canvas_messages.h"
 #include "canvas/kernels/line_walk.h"
 #include "canvas/kernels/pixel_ops.h"
 #include "canvas/kernels/transparent_count.h"
@@ -22,10 +23,8 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
   const eng::Image& picture = source.image();
   if (!source.readable() || picture.width != bufferWidth_ || picture.height != bufferHeight_ ||
       picture.rgba.size() != pixels_.size() || !drawingTexture) {
-    eng::Log::error("Cannot read the pixels of texture '" + source.name() + "' under '" +
-                        targetTexture + "' as a " + std::to_string(bufferWidth_) + "x" +
-                        std::to_string(bufferHeight_) + " clear image",
-                    name());
+    eng::Log::error(msg::ClearImageUnreadable,
+                    {source.name(), targetTexture, bufferWidth_, bufferHeight_}, name());
     return false;
   }
   drawingTexture->loadRawData(picture.rgba.data(), picture.rgba.size());
@@ -55,7 +54,7 @@ void TavrinMasking::dropClearImage() {
 void TavrinMasking::ReadClearingImage() {
   const eng::Texture* source = materialTexture();
   if (source == nullptr) {
-    eng::Log::error("The material has no texture under '" + targetTexture + "' to read", name());
+    eng::Log::error(msg::MaterialLacksTexture, {targetTexture}, name());
     return;
   }
   takeClearImage(*source);
@@ -116,7 +115,7 @@ void TavrinMasking::UpdateTexture() {
 
 void TavrinMasking::SetCanvasImage(eng::TexturePtr newTexture) {
   if (myRenderer == nullptr || !myRenderer->material) {
-    eng::Log::error("SetCanvasImage: the canvas object has no material", name());
+    eng::Log::error(msg::SetImageWithoutMaterial, name());
     return;
   }
   myRenderer->material->setTexture(targetTexture, std::move(newTexture));
@@ -125,11 +124,7 @@ void TavrinMasking::SetCanvasImage(eng::TexturePtr newTexture) {
 
 eng::TexturePtr TavrinMasking::GetCanvasAsTexture() {
   if (resolutionScaler != 1) {
-    eng::Log::warning(
-        "GetCanvasAsTexture: resolutionScaler is not 1, the copy keeps the canvas "
-        "size " +
-            std::to_string(bufferWidth_) + "x" + std::to_string(bufferHeight_),
-        name());
+    eng::Log::warning(msg::CopyKeepsCanvasSize, {bufferWidth_, bufferHeight_}, name());
   }
   auto copy = std::make_shared<eng::Texture>(
       eng::TextureDesc{.width = bufferWidth_, .height = bufferHeight_, .name = name() + " copy"});
@@ -143,8 +138,7 @@ eng::TexturePtr TavrinMasking::GetScreenshot() {
   const eng::MeshFilter* filter = gameObject().getComponent<eng::MeshFilter>();
   const eng::Mesh* mesh = filter ? filter->mesh.get() : nullptr;
   if (camera == nullptr || mesh == nullptr || mesh->vertices.size() < 4) {
-    eng::Log::error("GetScreenshot needs the main camera and a mesh of at least four vertices",
-                    name());
+    eng::Log::error(msg::ScreenshotNeedsCameraAndMesh, name());
     return nullptr;
   }
   const eng::Image screen =
@@ -157,7 +151,7 @@ eng::TexturePtr TavrinMasking::GetScreenshot() {
   const int width = kernels::truncateToInt(c.x - a.x);
   const int height = kernels::truncateToInt(c.y - b.y);
   if (width <= 0 || height <= 0) {
-    eng::Log::error("GetScreenshot: the canvas quad covers no screen area", name());
+    eng::Log::error(msg::ScreenshotCoversNothing, name());
     return nullptr;
   }
   // The screen rectangle from (a.x, a.y); parts outside the screen stay transparent.

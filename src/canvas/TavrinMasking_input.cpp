@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas/TavrinMasking.h"
+#include "canvas/canvas_messages.h"
 #include "canvas/kernels/line_walk.h"
 
 using namespace canvas;
@@ -148,9 +149,7 @@ void TavrinMasking::TouchPaint() {
     const int f = current.fingerId;
     if (f < 0 || f >= kFingerSlots) {
       if (!fingerWarned_) {
-        eng::Log::warning("Touch with finger id " + std::to_string(f) +
-                              " has no stroke slot (ids 0 to 19 paint); it is ignored",
-                          name());
+        eng::Log::warning(msg::TouchWithoutStrokeSlot, {f}, name());
         fingerWarned_ = true;
       }
       continue;

@@ -1,11 +1,13 @@
 #include "canvas/stroke_join.h"
 
+#include "canvas/canvas_messages.h"
+
 void StrokeJoin::onEnable() {
   if (!canvas_) canvas_ = eng::Weak<TavrinMasking>(gameObject().getComponent<TavrinMasking>());
   if (const TavrinMasking* canvas = canvas_.get()) {
     lastStamp_ = canvas->pixelUV;
   } else {
-    eng::Log::warning("StrokeJoin has no paint canvas beside it", name());
+    eng::Log::warning(msg::StrokeJoinWithoutCanvas, name());
   }
 }
 

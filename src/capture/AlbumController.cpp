@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "capture/capture_messages.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -30,7 +31,7 @@ AlbumController::AlbumController() {
 void AlbumController::onCreate() {
   if (Popup == nullptr || cells.empty() || viewer == nullptr || viewerImage == nullptr ||
       confirm == nullptr) {
-    eng::Log::warning("The album popup is not fully assigned; it will not open", name());
+    eng::Log::warning(msg::AlbumPopupNotAssigned, name());
   }
   show(Popup, false);
   show(viewer, false);
@@ -203,7 +204,7 @@ void AlbumController::closePhoto() {
 
 void AlbumController::sharePhoto() {
   if (shown_.empty()) return;
-  if (!gallery().share(album, shown_)) eng::Log::warning("The photo could not be shared", name());
+  if (!gallery().share(album, shown_)) eng::Log::warning(msg::PhotoNotShared, name());
 }
 
 void AlbumController::askDelete() {

@@ -1,5 +1,7 @@
 #include "capture/PhotoAlbum.h"
 
+#include "capture/capture_messages.h"
+
 #include <climits>
 
 std::string PhotoAlbum::fileName(int number) {
@@ -11,7 +13,7 @@ PhotoAlbum::Outcome PhotoAlbum::save(const eng::Image& photo, eng::Gallery& gall
   int number = settings.getInt(kCounterKey);
   if (number < 0) {
     // A hand-edited or damaged settings file; photo names never carry a sign.
-    eng::Log::warning("\"LastImage\" was " + std::to_string(number) + "; photos count from 0");
+    eng::Log::warning(msg::PhotoCounterNegative, {number});
     number = 0;
   }
   while (number < INT_MAX && gallery.exists(kAlbum, fileName(number))) ++number;
@@ -21,7 +23,7 @@ PhotoAlbum::Outcome PhotoAlbum::save(const eng::Image& photo, eng::Gallery& gall
   const eng::GalleryResult result = gallery.save(photo, kAlbum, outcome.fileName);
   if (!result.ok()) {
     outcome.reason = result.reason.empty() ? "the gallery gave no reason" : result.reason;
-    eng::Log::error("The photo was not saved as " + outcome.fileName + ": " + outcome.reason);
+    eng::Log::error(msg::PhotoNotSaved, {outcome.fileName, outcome.reason});
     return outcome;
   }
   outcome.saved = true;

@@ -6,6 +6,7 @@
 
 #include "capture/PhotoAlbum.h"
 #include "capture/SharingController.h"
+#include "capture/capture_messages.h"
 #include "shell/sounds.h"
 
 namespace {
@@ -56,7 +57,7 @@ void ScreenshotController::reportMissingFields() const {
   check(screenbtn, "screenbtn");
   check(settingbtn, "settingbtn");
   check(scene_out, "scene_out");
-  if (!missing.empty()) eng::Log::warning("Photo capture not assigned: " + missing, name());
+  if (!missing.empty()) eng::Log::warning(msg::PhotoCaptureNotAssigned, {missing}, name());
 }
 
 void ScreenshotController::takeScreenShot() {
@@ -74,7 +75,7 @@ void ScreenshotController::takeScreenShot() {
   eng::TexturePtr photo = GettingScreenShot();
   gameObject().setActive(false);
   if (photo == nullptr) {
-    eng::Log::error("No photo was taken; the share panel stays closed", name());
+    eng::Log::error(msg::NoPhotoTaken, name());
     closePanelAndRestoreButtons();
     return;
   }
@@ -93,7 +94,7 @@ void ScreenshotController::takeScreenShot() {
 
 eng::TexturePtr ScreenshotController::GettingScreenShot() {
   if (myCamera == nullptr) {
-    eng::Log::error("The photo capture has no camera on its object", name());
+    eng::Log::error(msg::CaptureWithoutCamera, name());
     return nullptr;
   }
   // The framing is worked out at each capture: the subject may have moved since the last one.
@@ -123,25 +124,25 @@ eng::TexturePtr ScreenshotController::GettingScreenShot() {
 }
 
 void ScreenshotController::SavingImage() {
-  eng::Log::info("enter in saveimage");
+  eng::Log::info(msg::SaveImageEntered);
   eng::Device& device = *engine().services().device;
   const bool canWrite = device.hasPermission(kWritePermission);
   const bool canRead = device.hasPermission(kReadPermission);
   if (canWrite && canRead) {
-    eng::Log::info("permsiion allow");
+    eng::Log::info(msg::PermissionAllowed);
     saveToGallery();
     return;
   }
   // The answers come later; the player presses save again once they are granted.
-  eng::Log::info("no give premmsion");
+  eng::Log::info(msg::PermissionNotGiven);
   if (!canWrite) device.requestPermission(kWritePermission);
   if (!canRead) device.requestPermission(kReadPermission);
 }
 
 void ScreenshotController::saveToGallery() {
-  eng::Log::info("enter in saving screenshot to gallery");
+  eng::Log::info(msg::SavingToGallery);
   if (photoTexture == nullptr) {
-    eng::Log::error("There is no photo to save", name());
+    eng::Log::error(msg::NoPhotoToSave, name());
     showNotice(false, failedNoticeText);
     return;
   }
@@ -152,7 +153,7 @@ void ScreenshotController::saveToGallery() {
 }
 
 void ScreenshotController::showNotice(bool saved, const std::string& text) {
-  eng::Log::info("mess show");
+  eng::Log::info(msg::NoticeShown);
   playSound(Sound::Button);
   if (noticeText_ != nullptr) noticeText_->text = text;
   if (SavedText == nullptr) return;
@@ -204,6 +205,6 @@ SharingController* ScreenshotController::sharePanel() const {
   eng::Camera* main = engine().mainCamera();
   SharingController* share =
       main != nullptr ? main->gameObject().getComponent<SharingController>() : nullptr;
-  if (share == nullptr) eng::Log::error("No share panel on the main camera", name());
+  if (share == nullptr) eng::Log::error(msg::NoSharePanelOnCamera, name());
   return share;
 }

@@ -1,5 +1,7 @@
 #include "capture/SharingController.h"
 
+#include "capture/capture_messages.h"
+
 #include <utility>
 
 SharingController* SharingController::instance = nullptr;
@@ -10,9 +12,9 @@ const eng::StaticReset resetInstance([] { SharingController::instance = nullptr;
 
 void SharingController::onCreate() {
   instance = this;
-  if (SharingPanel == nullptr) eng::Log::warning("The share panel is not assigned", name());
+  if (SharingPanel == nullptr) eng::Log::warning(msg::SharePanelNotAssigned, name());
   if (SharingReference == nullptr) {
-    eng::Log::warning("The share panel's photo preview is not assigned", name());
+    eng::Log::warning(msg::SharePreviewNotAssigned, name());
   }
 }
 

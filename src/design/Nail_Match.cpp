@@ -1,6 +1,7 @@
 #include "design/Nail_Match.h"
 
 #include "design/NailsDes_OnOff.h"
+#include "design/design_messages.h"
 #include "design/design_support.h"
 #include "shell/LoadingScreen.h"
 #include "shell/game_state.h"
@@ -146,7 +147,7 @@ void Nail_Match::Particle_working() {
   if (Particles) {
     Particles->play();
   } else {
-    eng::Log::warning("no particles to play for the recorded design", name());
+    eng::Log::warning(msg::NoParticlesForRecord, name());
   }
 }
 

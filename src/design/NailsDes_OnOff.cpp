@@ -1,6 +1,7 @@
 #include "design/NailsDes_OnOff.h"
 
 #include "design/Nail_Match.h"
+#include "design/design_messages.h"
 #include "design/design_support.h"
 #include "level/Brush_Dragging.h"
 #include "shell/LoadingScreen.h"
@@ -56,7 +57,7 @@ void walkByName(const std::vector<eng::GameObject*>& list, const char* listName,
   for (std::size_t k = 0; k < list.size(); ++k) {
     eng::GameObject* entry = list[k];
     if (!entry) {
-      eng::Log::warning(std::string(listName) + " entry " + std::to_string(k) + " is not set");
+      eng::Log::warning(msg::ListEntryNotSet, {listName, k});
       continue;
     }
     if (entry->name() == arg.name()) {
@@ -82,7 +83,7 @@ void setSortingOrder(eng::GameObject& object, int order) {
   if (auto* r = object.getComponent<eng::Renderer>()) {
     r->sortingOrder = order;
   } else {
-    eng::Log::warning("no renderer to order", object.name());
+    eng::Log::warning(msg::NoRendererToOrder, object.name());
   }
 }
 
@@ -94,7 +95,7 @@ void setDesignBrush(eng::GameObject* brush, bool shown) {
   if (auto* drag = brush->getComponent<Brush_Dragging>()) {
     drag->dragging = false;
   } else {
-    eng::Log::warning("design brush without Brush_Dragging", brush->name());
+    eng::Log::warning(msg::DesignBrushWithoutDragging, brush->name());
   }
 }
 
@@ -163,7 +164,7 @@ void NailsDes_OnOff::Switch_Colors(const eng::GameObject& Color) {
         setSortingOrder(layer, sort_order);
         markCurrentFingers(Nail_Match::colorFlag, true);
         color_Selected = k;
-        eng::Log::info(layer.name());
+        eng::Log::info(msg::ColourLayerChosen, {layer.name()});
       },
       [](eng::GameObject&) {});
 }

@@ -1,6 +1,7 @@
 #include "design/Random_Main_color.h"
 
 #include "design/Random_reference.h"
+#include "design/design_messages.h"
 #include "design/design_support.h"
 
 Random_Main_color* Random_Main_color::instance = nullptr;
@@ -35,7 +36,7 @@ void Random_Main_color::sprite_off() {
 void Random_Main_color::setIconActive(bool active) {
   if (ref_icons.empty()) return;  // a scene without icons shows none
   if (!Random_reference::instance) {
-    eng::Log::warning("no reference design to show the icon of", name());
+    eng::Log::warning(msg::NoReferenceForIcon, name());
     return;
   }
   icons_.set(ref_icons, "ref_icons", Random_reference::instance->temp, active);

@@ -1,6 +1,7 @@
 #include "design/Random_Nail_Main.h"
 
 #include "design/Random_reference.h"
+#include "design/design_messages.h"
 
 Random_Nail_Main* Random_Nail_Main::instance = nullptr;
 
@@ -27,7 +28,7 @@ void Random_Nail_Main::onDestroy() {
 
 void Random_Nail_Main::Main_Nails() {
   if (!Random_reference::instance) {
-    eng::Log::warning("no reference design to show the nail shape of", name());
+    eng::Log::warning(msg::NoReferenceForShape, name());
     return;
   }
   const bool cut = Random_reference::instance->temp == kCutVariant;

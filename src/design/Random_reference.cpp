@@ -1,6 +1,7 @@
 #include "design/Random_reference.h"
 
 #include "design/Random_Main_color.h"
+#include "design/design_messages.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
 
@@ -34,8 +35,7 @@ constexpr VariantTools kVariantTools[Random_reference::kVariants] = {
 
 void Random_reference::chooseNextVariant(int variant) {
   if (variant < 0 || variant >= kVariants) {
-    eng::Log::warning("no reference variant " + std::to_string(variant) + "; the draw stays random",
-                      "Random_reference");
+    eng::Log::warning(msg::NoReferenceVariant, {variant}, "Random_reference");
     return;
   }
   chosenVariant = variant;
@@ -71,11 +71,11 @@ void Random_reference::nail_geneate() {
 
   const auto variant = static_cast<std::size_t>(temp);
   if (variant >= ref_icons.size()) {
-    eng::Log::warning("ref_icons has no entry " + std::to_string(temp), name());
+    eng::Log::warning(msg::ListHasNoEntry, {"ref_icons", temp}, name());
   } else if (auto* sprite = reference ? reference->getComponent<eng::SpriteRenderer>() : nullptr) {
     sprite->sprite = ref_icons[variant];
   } else {
-    eng::Log::warning("no reference picture with a sprite renderer", name());
+    eng::Log::warning(msg::NoReferencePicture, name());
   }
   Name = temp;
 
@@ -84,11 +84,11 @@ void Random_reference::nail_geneate() {
     Glitter_working::instance->Objects = tools.objects;
     Glitter_working::instance->Objects3 = tools.objects3;
   } else {
-    eng::Log::warning("no sticker brush to set up for the reference", name());
+    eng::Log::warning(msg::NoStickerBrushForReference, name());
   }
   if (Nail_Working::instance) {
     Nail_Working::instance->cutted = tools.cutted;
   } else {
-    eng::Log::warning("no nail clipper to set up for the reference", name());
+    eng::Log::warning(msg::NoClipperForReference, name());
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/NailsDes_OnOff.h"
+#include "design/design_messages.h"
 #include "level/Brush_Dragging.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
@@ -32,8 +33,7 @@ void polishPath(TavrinMasking& canvas) {
   PaintBrushl_Working1* brush = PaintBrushl_Working1::instance;
   if (brush == nullptr) {
     // Without a brush to slide out the stage still has to move on.
-    eng::Log::error("Polish canvas completed without a polish brush; the stage moves on at once",
-                    canvas.name());
+    eng::Log::error(msg::PolishDoneWithoutBrush, canvas.name());
     playSound(Sound::Completion);
     State_Control::States = State_Control::Painted;
     return;
@@ -53,8 +53,7 @@ void polishPath(TavrinMasking& canvas) {
 void showOnlyThisCanvas(TavrinMasking& canvas) {
   eng::GameObject* parent = canvas.gameObject().parent();
   if (parent == nullptr) {
-    eng::Log::warning("Design canvas has no parent; its siblings are left as they are",
-                      canvas.name());
+    eng::Log::warning(msg::DesignCanvasWithoutParent, canvas.name());
     return;
   }
   const std::string& shown = canvas.gameObject().name();
@@ -75,9 +74,7 @@ void showOnlyThisCanvas(TavrinMasking& canvas) {
     button->interactable = !same;
   }
   if (missingButtons > 0) {
-    eng::Log::warning("bootle_parent lacks buttons for " + std::to_string(missingButtons) + " of " +
-                          std::to_string(siblings.size()) + " canvases; they are skipped",
-                      canvas.name());
+    eng::Log::warning(msg::BottleButtonsMissing, {missingButtons, siblings.size()}, canvas.name());
   }
 }
 
@@ -99,7 +96,7 @@ void designPath(TavrinMasking& canvas) {
     Scene_Refs::show(palette->tick_btn, true);
   if (canvas.Back_button) Scene_Refs::show(canvas.Back_butn, true);
   if (brush == nullptr) {
-    eng::Log::warning("Design canvas completed without a design brush to send home", canvas.name());
+    eng::Log::warning(msg::DesignDoneWithoutBrush, canvas.name());
     return;
   }
   brush->dragging = false;
@@ -122,7 +119,7 @@ void completion_effects::onEnable() {
   TavrinMasking* canvas = gameObject().getComponent<TavrinMasking>();
   canvas_ = canvas;
   if (canvas == nullptr) {
-    eng::Log::warning("completion_effects: no paint canvas on this object", gameObject().name());
+    eng::Log::warning(msg::CompletionEffectsNoCanvas, gameObject().name());
     return;
   }
   canvas->RevealCompleted.add(this, &completion_effects::completed);

@@ -1,5 +1,6 @@
 #include "design/design_support.h"
 
+#include "design/design_messages.h"
 #include "level/Hand_working.h"
 
 namespace design {
@@ -31,9 +32,9 @@ void EntrySwitch::set(const std::vector<eng::GameObject*>& list, std::string_vie
     entry->setActive(active);
     return;
   }
-  const std::string problem = std::string(listName) + (inRange ? " entry " : " has no entry ") +
-                              std::to_string(index) + (inRange ? " is not set" : "");
-  if (reported_.insert(problem).second) eng::Log::warning(problem);
+  const eng::LogText<2>& problem = inRange ? msg::ListEntryNotSet : msg::ListHasNoEntry;
+  const eng::LogArgs<2> values{listName, index};
+  if (reported_.insert(eng::formatLog(problem, values)).second) eng::Log::warning(problem, values);
 }
 
 std::string fingerListName(std::string_view family, int finger) {

@@ -1,7 +1,9 @@
 #include "level/Big_Animation_Control.h"
 
 #include "level/State_Control.h"
+#include "level/level_messages.h"
 #include "shell/Scene_Refs.h"
+#include "shell/shell_messages.h"
 #include "shell/sounds.h"
 
 namespace {
@@ -16,7 +18,7 @@ Big_Animation_Control::Big_Animation_Control() {
 
 void Big_Animation_Control::onStart() {
   if (Nail_cutter == nullptr)
-    eng::Log::warning("References not assigned: Nail_cutter", gameObject().name());
+    eng::Log::warning(msg::ReferencesNotAssigned, {"Nail_cutter"}, gameObject().name());
   callLater("wait_for_ani", kIntroSeconds);
   startRoutine(kIntroSoundDelay, [] { playSound(Sound::Intro); });
 }

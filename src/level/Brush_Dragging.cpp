@@ -1,5 +1,6 @@
 #include "level/Brush_Dragging.h"
 
+#include "level/level_messages.h"
 #include "shell/game_state.h"
 
 Brush_Dragging* Brush_Dragging::instance = nullptr;
@@ -49,11 +50,11 @@ void Brush_Dragging::onPointerUp() {
 void Brush_Dragging::onTriggerEnter(eng::GameObject& other) {
   if (game_state::Gameplay_Pause || other.name() != kDesignArea) return;
   touchNail();
-  eng::Log::info("Collion_in", gameObject().name());
+  eng::Log::info(msg::BrushEntersNail, gameObject().name());
 }
 
 void Brush_Dragging::onTriggerExit(eng::GameObject& other) {
   if (game_state::Gameplay_Pause || other.name() != kDesignArea) return;
-  eng::Log::info("Collion_out", gameObject().name());
+  eng::Log::info(msg::BrushLeavesNail, gameObject().name());
   leaveNail();
 }

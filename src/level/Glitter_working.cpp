@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "level/State_Control.h"
+#include "level/level_messages.h"
 #include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
@@ -54,14 +55,9 @@ void Glitter_working::onStart() {
   Scene_Refs::enableCollider(Star_fish, true);
   Scene_Refs::enableCollider(flower, true);
   if (Objects == 2 && Objects3) {
-    eng::Log::error(
-        "Glitter_working: sticker set 2 has one sticker but Objects3 asks for three; "
-        "the stage cannot complete",
-        gameObject().name());
+    eng::Log::error(msg::StickerSetTwoTooSmall, gameObject().name());
   } else if (Objects < 1 || Objects > 3) {
-    eng::Log::error("Glitter_working: sticker set " + std::to_string(Objects) +
-                        " does not exist; no sticker can be placed",
-                    gameObject().name());
+    eng::Log::error(msg::StickerSetMissing, {Objects}, gameObject().name());
   }
   Scene_Refs::reportMissing(*this, {{Dots, "Dots"},
                                     {Star_fish, "Star_fish"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "level/level_messages.h"
 #include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
@@ -229,8 +230,7 @@ void Hand_working::tapFinger(const std::string& name) {
         engine->loadScene(kFingerScene);
       });
     } else {
-      eng::Log::error("Hand_working: no hand to zoom; opening the finger at once",
-                      gameObject().name());
+      eng::Log::error(msg::NoHandToZoom, gameObject().name());
       engine().loadScene(kFingerScene);
     }
     lil_Scale = {kZoomScale, kZoomScale};

@@ -1,6 +1,7 @@
 #include "level/OverAll_btn.h"
 
 #include "level/State_Control.h"
+#include "level/level_messages.h"
 #include "shell/Scene_Refs.h"
 #include "shell/sounds.h"
 
@@ -40,7 +41,7 @@ void OverAll_btn::slideIn(eng::GameObject* tool, eng::GameObject* icon,
   if (tool != nullptr) {
     tweens.moveX(tool->transform(), kWorkingX, kSlideSeconds).ease(eng::Ease::Linear);
   } else {
-    eng::Log::warning("Tool icon has no tool to slide in", gameObject().name());
+    eng::Log::warning(msg::ToolIconWithoutTool, gameObject().name());
   }
   if (State_Control::instance != nullptr)
     Scene_Refs::showEffect(State_Control::instance->*hint, false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/level_messages.h"
 #include "shell/LoadingScreen.h"
 #include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
@@ -47,9 +48,7 @@ void State_Control::onStart() {
   Scene_Refs::show(Camera_btn, false);
   Scene_Refs::show(Scene_out, false);
   if (off.size() < kHandOvers) {
-    eng::Log::error("State_Control: off holds " + std::to_string(off.size()) +
-                        " entries, needs 4; the missing ones count as false",
-                    gameObject().name());
+    eng::Log::error(msg::StateControlOffShort, {off.size()}, gameObject().name());
     off.resize(kHandOvers, false);
   }
   Scene_Refs::reportMissing(*this, {{Nail_cutter, "Nail_cutter"},

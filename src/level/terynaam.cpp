@@ -1,12 +1,14 @@
 #include "level/terynaam.h"
 
+#include "level/level_messages.h"
+
 void terynaam::koibnaam(float /*per*/) {}
 
 void terynaam::onEnable() {
   TavrinMasking* canvas = gameObject().getComponent<TavrinMasking>();
   canvas_ = canvas;
   if (canvas == nullptr) {
-    eng::Log::warning("terynaam: no paint canvas on this object to listen to", gameObject().name());
+    eng::Log::warning(msg::TerynaamNoCanvas, gameObject().name());
     return;
   }
   canvas->OnPrecentageAlphaChange.add(this, &terynaam::koibnaam);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/render/png_codec.h"
+#include "scenes/scenes_messages.h"
 #include "scenes/sound_synth.h"
 
 namespace content {
@@ -42,8 +43,7 @@ constexpr int kStandInSide = 2;
 // A missing or broken picture shows as magenta, so it is seen at once.
 eng::Image standIn(std::string_view name, const std::filesystem::path& file, int width,
                    int height) {
-  eng::Log::warning("Missing picture \"" + std::string(name) + "\" (looked for " + file.string() +
-                    ")");
+  eng::Log::warning(msg::MissingPicture, {name, file.string()});
   return eng::Image::filled(width, height, eng::Color32{255, 0, 255, 255});
 }
 

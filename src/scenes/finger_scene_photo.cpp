@@ -9,6 +9,7 @@
 #include "scenes/finger_scene.h"
 #include "scenes/hand_overview_photo.h"
 #include "scenes/scene_kit.h"
+#include "scenes/scenes_messages.h"
 
 namespace content {
 
@@ -132,7 +133,7 @@ PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
     camera.backgroundColor = kPhotoBackgroundColour;
     capture.backdrop = &addPhotoBackdrop(kit, cameraObject);
   } else {
-    eng::Log::warning("The photo has no finger or hand to frame; it shows the scene as it is");
+    eng::Log::warning(msg::FingerPhotoWithoutSubject);
   }
   corner.capture = &capture;
 

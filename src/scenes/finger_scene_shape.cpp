@@ -4,6 +4,7 @@
 #include "level/Nail_Working.h"
 #include "scenes/assets.h"
 #include "scenes/finger_scene.h"
+#include "scenes/scenes_messages.h"
 
 namespace content {
 
@@ -14,7 +15,7 @@ bool NailShapeLayer::cutNailInPlay() {
 void NailShapeLayer::onCreate() {
   const std::string& art = cutNailInPlay() ? cutArt : curveArt;
   if (art.empty()) {
-    eng::Log::warning("Nail layer has no picture for the nail in play", gameObject().name());
+    eng::Log::warning(msg::NailLayerWithoutPicture, gameObject().name());
     return;
   }
   eng::TexturePtr picture = Assets::get().texture(art);

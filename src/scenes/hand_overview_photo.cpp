@@ -10,6 +10,7 @@
 #include "scenes/finger_scene_photo.h"
 #include "scenes/hand_layout.h"
 #include "scenes/scene_kit.h"
+#include "scenes/scenes_messages.h"
 #include "scenes/touch_guard.h"
 
 namespace content {
@@ -75,7 +76,7 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
   capture.FlashEffect = &flash.gameObject();
   // The photo shows the hand with the designs on its nails, on the photo's own backdrop.
   if (fingerColliders.empty() || fingerColliders[0]->gameObject().parent() == nullptr) {
-    eng::Log::warning("The hand photo has no hand to frame; it shows the scene as it is");
+    eng::Log::warning(msg::HandPhotoWithoutHand);
   } else {
     eng::GameObject& hand = *fingerColliders[0]->gameObject().parent();
     capture.subject = {&hand};

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/core/log.h"
+#include "scenes/scenes_messages.h"
 
 namespace content {
 namespace {
@@ -772,7 +773,7 @@ SynthClip synthesizeSound(int number) {
     case 12:
       return shutter();
     default:
-      eng::Log::warning("No synthesised sound for number " + std::to_string(number));
+      eng::Log::warning(msg::NoSynthesisedSound, {number});
       return SynthClip{};
   }
 }

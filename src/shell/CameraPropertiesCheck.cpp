@@ -1,5 +1,7 @@
 #include "shell/CameraPropertiesCheck.h"
 
+#include "shell/shell_messages.h"
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -12,7 +14,7 @@ const eng::StaticReset resetStatics([] { CameraPropertiesCheck::cameraSize = 0; 
 
 void CameraPropertiesCheck::onStart() {
   if (mainCam == nullptr) {
-    eng::Log::error("Camera fitting has no camera", gameObject().name());
+    eng::Log::error(msg::FittingHasNoCamera, gameObject().name());
     return;
   }
   eng::SettingsStore& settings = *engine().services().settings;
@@ -20,23 +22,23 @@ void CameraPropertiesCheck::onStart() {
   const eng::Rect area = mainCam->playArea();
   if (stored != 0 && !usableSize(stored)) {
     // A damaged or hand-edited store: fitted and stored again as if it were absent.
-    eng::Log::warning(kUnusableStoredSize, gameObject().name());
+    eng::Log::warning(msg::UnusableStoredSize, gameObject().name());
   } else if (stored != 0) {
     // Computed once per installation: a new screen or a rotation does not search again.
     cameraSize = stored;
     mainCam->orthographicSize = stored;
-    eng::Log::info("Getting Player Pref", gameObject().name());
+    eng::Log::info(msg::GettingPlayerPref, gameObject().name());
     if (area.h > 0 && showsPlainlyWrongView(2 * stored * area.w / area.h)) {
       // A size fitted for another shape (a store from a landscape screen, or from a short phone
       // now used on a tall one) would cut the world off at the sides or shrink it to a strip:
       // this run fits the camera to its own play area; the store keeps the installation's size.
-      eng::Log::info(kStoredSizeMisfits, gameObject().name());
+      eng::Log::info(msg::StoredSizeMisfits, gameObject().name());
       if (search(measureWidth())) cameraSize = mainCam->orthographicSize;
     }
     return;
   }
   if (area.w <= 0 || area.h <= 0) {
-    eng::Log::error("Camera fitting needs a screen with a size", gameObject().name());
+    eng::Log::error(msg::FittingNeedsScreenSize, gameObject().name());
     return;
   }
 
@@ -44,7 +46,7 @@ void CameraPropertiesCheck::onStart() {
 
   cameraSize = mainCam->orthographicSize;
   settings.setFloat(kSizeKey, cameraSize);
-  eng::Log::info("Setting Player Pref", gameObject().name());
+  eng::Log::info(msg::SettingPlayerPref, gameObject().name());
   mainCam->orthographicSize = cameraSize;
 }
 
@@ -77,8 +79,7 @@ bool CameraPropertiesCheck::search(float width) {
     size = mainCam->orthographicSize;
     if (grow ? !(width < kStopWidth) : !(width > kStopWidth)) break;
     if (steps == kMaxSteps) {
-      eng::Log::error("Camera fitting found no size; the camera keeps its size",
-                      gameObject().name());
+      eng::Log::error(msg::FittingFoundNoSize, gameObject().name());
       mainCam->orthographicSize = startSize;
       measureWidth();
       return false;
@@ -88,7 +89,7 @@ bool CameraPropertiesCheck::search(float width) {
     if (!grow) {
       std::ostringstream line;
       line << width;
-      eng::Log::info(line.str(), gameObject().name());
+      eng::Log::info(msg::FittingWidth, {line.str()}, gameObject().name());
     }
   }
   mainCam->orthographicSize = grow ? size - kSizeStep : size + kSizeStep;

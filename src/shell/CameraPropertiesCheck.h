@@ -20,10 +20,6 @@ class CameraPropertiesCheck : public eng::Component {
   // Far beyond any real screen; only a broken camera or screen gets there.
   static constexpr int kMaxSteps = 100000;
   static constexpr const char* kSizeKey = "CameraSize";
-  static constexpr const char* kUnusableStoredSize =
-      "Stored CameraSize is not a usable camera size; fitting again";
-  static constexpr const char* kStoredSizeMisfits =
-      "Stored CameraSize does not fit this screen; fitted for this run";
   // Stored sizes outside this range are no camera size (a fit gives about 9 to 12).
   static constexpr float kSmallestSize = 0.01f;
   static constexpr float kLargestSize = 1000;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/Scene_Refs.h"
+#include "shell/shell_messages.h"
 
 int LoadingScreen::loadlevelindex = 0;
 bool LoadingScreen::stop_ads_at_play = false;
@@ -29,14 +30,14 @@ void LoadingScreen::loadThrough(eng::Engine& engine, int target) {
 void LoadingScreen::onStart() {
   eng::ServiceSet& services = engine().services();
   check_which_is_loading = services.device->internetReachable();
-  if (!check_which_is_loading) eng::Log::warning("No internet connection", gameObject().name());
+  if (!check_which_is_loading) eng::Log::warning(msg::NoInternetConnection, gameObject().name());
 
   AdShown = false;
   progress_ = 0;
   if (bar != nullptr) {
     bar->setValue(0);
   } else {
-    eng::Log::error("Loading screen has no progress bar", gameObject().name());
+    eng::Log::error(msg::LoadingWithoutProgressBar, gameObject().name());
   }
 
   const bool adExpected = !stop_ads_at_play && check_which_is_loading;
@@ -54,7 +55,7 @@ void LoadingScreen::onFrame() {
     eng::Advertising& ads = *engine().services().ads;
     ads.showInterstitial();
     ads.showBanner();
-    eng::Log::info("show interstitial ads", gameObject().name());
+    eng::Log::info(msg::ShowInterstitialAds, gameObject().name());
   }
 
   if (progress_ == 1.0f) {
@@ -62,9 +63,7 @@ void LoadingScreen::onFrame() {
     engine().setTimeScale(1);
     int target = loadlevelindex;
     if (target < 0 || target >= kSceneCount || !engine().hasScene(target)) {
-      eng::Log::error("Loading screen target " + std::to_string(target) +
-                          " is not a scene; going to the main menu",
-                      gameObject().name());
+      eng::Log::error(msg::LoadingTargetNotAScene, {target}, gameObject().name());
       target = kFallbackScene;
     }
     engine().loadScene(target);

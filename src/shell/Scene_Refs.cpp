@@ -1,5 +1,7 @@
 #include "shell/Scene_Refs.h"
 
+#include "shell/shell_messages.h"
+
 #include <string>
 
 namespace Scene_Refs {
@@ -12,7 +14,7 @@ void enableCollider(eng::GameObject* object, bool enabled) {
   if (object == nullptr) return;
   eng::Collider2D* collider = object->getComponent<eng::Collider2D>();
   if (collider == nullptr) {
-    eng::Log::warning("Object has no 2D collider to switch", object->name());
+    eng::Log::warning(msg::NoColliderToSwitch, object->name());
     return;
   }
   collider->setEnabled(enabled);
@@ -38,7 +40,7 @@ void reportMissing(const eng::Component& owner,
     if (!missing.empty()) missing += ", ";
     missing += name;
   }
-  if (!missing.empty()) eng::Log::warning("References not assigned: " + missing, owner.name());
+  if (!missing.empty()) eng::Log::warning(msg::ReferencesNotAssigned, {missing}, owner.name());
 }
 
 }  // namespace Scene_Refs

@@ -1,6 +1,7 @@
 #include "shell/Swipe_Script.h"
 
 #include "shell/UiControl.h"
+#include "shell/shell_messages.h"
 #include "shell/sounds.h"
 
 int Swipe_Script::Count = 0;
@@ -103,8 +104,7 @@ void Swipe_Script::arrange(int count) {
     const float s = i + 1 == layout.front ? 1.0f : kBackScale;
     tweens.scale(items[i]->transform(), {s, s, 0}, kMoveSeconds);
   }
-  static const char* const kFrontNames[3] = {"Obj1 ", "Obj2 ", "Obj3 "};
-  eng::Log::info(kFrontNames[layout.front - 1], gameObject().name());
+  eng::Log::info(msg::FrontItemShown, {layout.front}, gameObject().name());
   showFront(layout.front);
 
   if (Front_move && count == 3) {

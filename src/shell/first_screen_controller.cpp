@@ -1,5 +1,7 @@
 #include "shell/first_screen_controller.h"
 
+#include "shell/shell_messages.h"
+
 #include <algorithm>
 
 void first_screen_controller::onStart() {
@@ -7,7 +9,7 @@ void first_screen_controller::onStart() {
   if (bar != nullptr) {
     progress_ = bar->value();
   } else {
-    eng::Log::error("First screen has no progress bar", gameObject().name());
+    eng::Log::error(msg::FirstScreenWithoutProgressBar, gameObject().name());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/BgSoundController.h"
 #include "shell/Scene_Refs.h"
+#include "shell/shell_messages.h"
 
 sound_controller* sound_controller::instance = nullptr;
 int sound_controller::mus = 1;
@@ -84,7 +85,7 @@ void sound_controller::reportMissingRows() const {
   check(vibrationoff_txt, "vibrationoff_txt");
   check(vibrationOn_txt, "vibrationOn_txt");
   if (!missing.empty())
-    eng::Log::warning("Settings rows not assigned: " + missing, gameObject().name());
+    eng::Log::warning(msg::SettingsRowsNotAssigned, {missing}, gameObject().name());
 }
 
 eng::AudioSource* sound_controller::sourceAt(int i) const {
@@ -94,8 +95,7 @@ eng::AudioSource* sound_controller::sourceAt(int i) const {
 
 eng::AudioSource* sound_controller::source(int i) const {
   eng::AudioSource* found = sourceAt(i);
-  if (found == nullptr)
-    eng::Log::error("No sound " + std::to_string(i) + " in the sound table", gameObject().name());
+  if (found == nullptr) eng::Log::error(msg::NoSoundInTable, {i}, gameObject().name());
   return found;
 }
 

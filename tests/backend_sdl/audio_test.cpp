@@ -11,6 +11,7 @@
 #include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/backend/openal/openal_audio.h"
+#include "platform/backend/openal/openal_messages.h"
 #include "platform/engine.h"
 
 namespace salon_test {
@@ -221,13 +222,13 @@ TEST_F(AudioTest, ClipWithoutPlayablePcmIsLoggedAndStaysSilent) {
   s.play();
   step();
   EXPECT_NE(state(s), AL_PLAYING);
-  EXPECT_TRUE(eng::Log::contains("Audio clip has no playable PCM data; not played"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::ClipHasNoPcm));
 }
 
 TEST(AudioWithoutDevice, RunsSilentWithAWarning) {
   eng::openal::OpenAlAudio audio(nullptr, nullptr);
   EXPECT_FALSE(audio.available());
-  EXPECT_TRUE(eng::Log::contains("Audio device has no usable context; the game runs silent"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::NoAudioContext));
   eng::HeadlessEngine engine;
   auto& s = engine.createObject("sfx").addComponent<eng::AudioSource>();
   s.play();

@@ -5,6 +5,7 @@
 
 #include "backend_sdl/golden.h"
 #include "backend_sdl/sdl_fixture.h"
+#include "platform/backend/gles/gles_messages.h"
 
 namespace salon_test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(SdlTest, CaptureLargerThanTheGpuAllowsGivesAnEmptyPictureAndAnError) {
   auto& cam = addCamera();
   const eng::Image photo = engine().renderCameraToImage(cam, 100000, 10);
   EXPECT_TRUE(photo.empty());
-  EXPECT_EQ(eng::Log::countPrefix("Render target size not supported"), 1);
+  EXPECT_EQ(eng::Log::countPrefix(eng::msg::RenderTargetSizeUnsupported), 1);
 }
 
 }  // namespace

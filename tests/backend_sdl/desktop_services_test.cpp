@@ -8,6 +8,7 @@
 
 #include "platform/backend/sdl/desktop_services.h"
 #include "platform/backend/sdl/sdl_device.h"
+#include "platform/backend/sdl/sdl_messages.h"
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
 
@@ -49,7 +50,7 @@ TEST(DesktopServicesTest, DeviceGrantsPermissionsAndVibratesOnlyWhereItCan) {
   device.vibrate();
   device.vibrate();
   const int expected = SDL_NumHaptics() > 0 ? 0 : 1;
-  EXPECT_EQ(eng::Log::count("No vibration device; vibration does nothing here"), expected);
+  EXPECT_EQ(eng::Log::count(eng::msg::NoVibrationDevice), expected);
   EXPECT_EQ(device.internetReachable(), eng::sdl::hasNonLoopbackInterfaceUp());
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/backend/gles/font_check.h"
 #include "platform/backend/gles/font_face.h"
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST(FontCheckTest, DamagedFontsAreRefusedWithAReason) {
     eng::Log::clear();
     eng::gles::FontFace face;
     EXPECT_FALSE(face.loadBytes(font, name));
-    EXPECT_EQ(eng::Log::count("Font file is not a usable TrueType font; text is not drawn"), 1);
+    EXPECT_EQ(eng::Log::count(eng::msg::FontFileNotTrueType), 1);
   }
 }
 

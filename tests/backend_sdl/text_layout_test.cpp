@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/gles/font_face.h"
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/backend/gles/glyph_atlas.h"
 #include "platform/backend/gles/text_layout.h"
 #include "platform/backend/gles/text_renderer.h"
@@ -110,9 +111,9 @@ TEST(FontTest, DejaVuSansKernsAndRasterisesGlyphs) {
 TEST(FontTest, MissingOrBrokenFontFilesAreLoggedAndDrawNothing) {
   eng::gles::FontFace face;
   EXPECT_FALSE(face.loadFile("/nonexistent/font.ttf"));
-  EXPECT_TRUE(eng::Log::contains("Font file cannot be read; text is not drawn"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::FontFileUnreadable));
   EXPECT_FALSE(face.loadBytes({1, 2, 3, 4, 5, 6, 7, 8}, "junk"));
-  EXPECT_TRUE(eng::Log::contains("Font file is not a usable TrueType font; text is not drawn"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::FontFileNotTrueType));
   EXPECT_FALSE(face.loaded());
   EXPECT_EQ(face.rasterize(1, 1.0f).width, 0);
 }
@@ -130,12 +131,12 @@ TEST(FontTest, AMissingWeightFallsBackToTheOtherAndNoFontIsLoggedOnce) {
   eng::gles::TextRenderer onlyRegular(folder);
   EXPECT_TRUE(onlyRegular.face(true).loaded());
   EXPECT_EQ(&onlyRegular.face(true), &onlyRegular.face(false));
-  EXPECT_FALSE(eng::Log::contains(eng::gles::TextRenderer::kNoUsableFont));
+  EXPECT_FALSE(eng::Log::contains(eng::msg::NoUsableFont));
 
   eng::gles::TextRenderer none(folder / "empty");
   EXPECT_FALSE(none.face(false).loaded());
   EXPECT_FALSE(none.face(true).loaded());
-  EXPECT_EQ(eng::Log::count(eng::gles::TextRenderer::kNoUsableFont), 1);
+  EXPECT_EQ(eng::Log::count(eng::msg::NoUsableFont), 1);
   std::filesystem::remove_all(folder);
 }
 
@@ -153,7 +154,7 @@ TEST(GlyphAtlasTest, StartsOverWhenFullAndRefusesGlyphsLargerThanItself) {
   EXPECT_TRUE(z.fits);
   EXPECT_GT(z.u1, z.u0);
   EXPECT_FALSE(atlas.glyph(face, 0, 200, face.glyphIndex(U'W')).fits);
-  EXPECT_TRUE(eng::Log::contains("Glyph larger than the text atlas; not drawn"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::GlyphTooLarge));
 }
 
 TEST(GlyphAtlasTest, GrowsWhenFullKeepingEveryGlyphWhereItsCoordinatesPoint) {

@@ -7,6 +7,7 @@
 
 #include "backend_sdl/golden.h"
 #include "backend_sdl/sdl_fixture.h"
+#include "platform/backend/gles/gles_messages.h"
 
 namespace salon_test {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(WorldRenderTest, MeshWithIndicesOutsideItsVerticesIsSkippedAndLoggedOnce)
   frame();
   const eng::Image img = frame();
   EXPECT_TRUE(pixelNear(img, 60, 100, kBlack));
-  EXPECT_EQ(eng::Log::count("Mesh has triangle indices outside its vertices; not drawn"), 1);
+  EXPECT_EQ(eng::Log::count(eng::msg::MeshIndicesOutside), 1);
 }
 
 TEST_F(WorldRenderTest, TextureFilterChoosesHardOrBlendedTexelEdges) {

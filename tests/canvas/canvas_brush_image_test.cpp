@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas/PaintTools.h"
+#include "canvas/canvas_messages.h"
 #include "support/canvas_fixture.h"
 
 namespace {
@@ -152,18 +153,15 @@ TEST(ImageBrush, AMissingBrushImageIsWarnedOnceAndPaintsNothing) {
   struct Case {
     std::vector<eng::TexturePtr> brushes;
     int selected;
-    const char* warning;
+    std::string warning;
   };
   const Case cases[] = {
-      {{}, 0, "customBrushes is empty, the custom brush paints nothing"},
-      {{brushImage(4, 4)},
-       3,
-       "selectedBrush 3 is not a brush image of customBrushes, the custom brush paints nothing"},
+      {{}, 0, eng::formatLog(msg::CustomBrushesEmpty)},
+      {{brushImage(4, 4)}, 3, eng::formatLog(msg::SelectedBrushMissing, {3})},
       {{std::make_shared<eng::Texture>(
            eng::TextureDesc{.width = 4, .height = 4, .readable = false, .name = "locked tip"})},
        0,
-       "Custom brush texture 'locked tip' cannot be read on the CPU, the custom brush paints "
-       "nothing"},
+       eng::formatLog(msg::CustomBrushUnreadable, {"locked tip"})},
   };
   for (const Case& c : cases) {
     Log::clear();

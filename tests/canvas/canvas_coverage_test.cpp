@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "canvas/canvas_messages.h"
 #include "literal_canvas.h"
 #include "support/canvas_fixture.h"
 
@@ -110,7 +111,7 @@ TEST(Coverage, RevealCompletesAtOrBelowTheThresholdAndRestoresThePicture) {
     stamps(*s.canvas, 30, 2, 2);  // over pixels already opaque
     ASSERT_EQ(l.seen.size(), 1u);
     EXPECT_EQ(s.canvas->completed, c.completes) << c.opaqued;
-    EXPECT_EQ(Log::count("part1"), c.completes ? 1 : 0);
+    EXPECT_EQ(Log::count(msg::RevealDone), c.completes ? 1 : 0);
     EXPECT_EQ(effects.runs, c.completes ? 1 : 0);
     if (c.completes) {
       EXPECT_EQ(effects.pixelsSeen, s.canvas->clearPixels());  // restored before the effects
@@ -140,7 +141,7 @@ TEST(Coverage, HideCompletesAtOrAboveTheThresholdAndClearsEverything) {
     for (int p = 0; p < c.hidden; ++p) s.canvas->DrawPoint(p % 40, p / 40);
     stamps(*s.canvas, 30, 0, 0);
     EXPECT_EQ(s.canvas->completed, c.completes);
-    EXPECT_EQ(Log::count("part2"), c.completes ? 1 : 0);
+    EXPECT_EQ(Log::count(msg::HideDone), c.completes ? 1 : 0);
     EXPECT_EQ(s.transparentPixels(), c.completes ? 1600 : c.hidden);
     EXPECT_EQ(effects.runs, 0);  // the hide rule has no effects beyond the canvas
   }
@@ -157,7 +158,7 @@ TEST(Coverage, WithoutAListenerACanvasNeverCompletes) {
     stamps(*s.canvas, 90, 8, 8);  // reveals everything
     EXPECT_FALSE(s.canvas->completed);
     EXPECT_EQ(s.canvas->TotalPainted, shown ? 34 : 94);
-    EXPECT_EQ(Log::count("part1"), 0);
+    EXPECT_EQ(Log::count(msg::RevealDone), 0);
   }
 }
 
@@ -181,8 +182,8 @@ TEST(Coverage, ACompletedCanvasKeepsPaintingAndCountingButCompletesOnce) {
   EXPECT_EQ(l.seen.size(), 3u);
   EXPECT_GT(l.seen[2], -100);
   EXPECT_EQ(s.canvas->TotalPainted, l.seen[2]);
-  EXPECT_EQ(Log::count("part1"), 1);
-  EXPECT_EQ(Log::count("part2"), 0);
+  EXPECT_EQ(Log::count(msg::RevealDone), 1);
+  EXPECT_EQ(Log::count(msg::HideDone), 0);
   EXPECT_EQ(effects.runs, 1);
 }
 

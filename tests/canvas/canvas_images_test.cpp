@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "canvas/canvas_messages.h"
 #include "support/canvas_fixture.h"
 
 namespace {
@@ -102,9 +103,7 @@ TEST(CanvasImages, TheCopyKeepsTheCanvasSizeWhateverTheResolutionScaler) {
   EXPECT_EQ(copy->width(), 30);
   EXPECT_EQ(copy->height(), 20);
   EXPECT_EQ(copy->image().rgba, s.canvas->pixels());
-  EXPECT_EQ(Log::count("GetCanvasAsTexture: resolutionScaler is not 1, the copy keeps the canvas "
-                       "size 30x20"),
-            1);
+  EXPECT_EQ(Log::count(msg::CopyKeepsCanvasSize, {30, 20}), 1);
 }
 
 TEST(CanvasImages, TheScreenshotCoversTheQuadOnScreen) {
@@ -126,8 +125,7 @@ TEST(CanvasImages, AScreenshotNeedsFourVertices) {
   triangle->triangles = {0, 1, 2};
   s.nail->getComponent<eng::MeshFilter>()->mesh = triangle;
   EXPECT_EQ(s.canvas->GetScreenshot(), nullptr);
-  EXPECT_EQ(Log::count("GetScreenshot needs the main camera and a mesh of at least four vertices"),
-            1);
+  EXPECT_EQ(Log::count(msg::ScreenshotNeedsCameraAndMesh), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "canvas/OverrideTestForUI.h"
 #include "canvas/TavrinMaskingManager.h"
+#include "canvas/canvas_messages.h"
 #include "platform/backend/null/null_backend.h"
 #include "support/canvas_fixture.h"
 
@@ -45,12 +46,8 @@ TEST(CanvasStartup, TheMaterialPictureDecidesTheSizeWhateverTheOtherSettings) {
   EXPECT_EQ(s.nail->getComponent<eng::MeshRenderer>()->material->texture("_MainTex"),
             s.canvas->drawingTexture);
   EXPECT_EQ(s.canvas->clearPixels(), canvas_test::knownPicture(256, 512).rgba);
-  EXPECT_TRUE(Log::contains(LogLevel::Warning,
-                            "overrideResolution is not used, when canvas texture is assiged to "
-                            "material, we need to use the texture size"));
-  EXPECT_TRUE(Log::contains(LogLevel::Warning,
-                            "Cannot use resolutionScaler with OverrideResolution, setting "
-                            "resolutionScaler to default (1)"));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::OverrideIgnoredForTexture));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::ScalerWithOverride));
   EXPECT_EQ(s.canvas->resolutionScaler, 1);
 }
 
@@ -76,10 +73,8 @@ TEST(CanvasStartup, OverrideSizesAreValidatedThenClamped) {
     SCOPED_TRACE(c.width);
     EXPECT_EQ(s.canvas->texWidth, c.texWidth);
     EXPECT_EQ(s.canvas->texHeight, c.texHeight);
-    EXPECT_EQ(Log::count("Invalid overrideWidth:" + std::to_string(c.width)),
-              c.invalidWidth ? 1 : 0);
-    EXPECT_EQ(Log::count("overrideWidth or overrideWidth is invalid - clamping to 4 or 4096"),
-              c.sizingError ? 1 : 0);
+    EXPECT_EQ(Log::count(msg::InvalidOverrideWidth, {c.width}), c.invalidWidth ? 1 : 0);
+    EXPECT_EQ(Log::count(msg::OverrideSizeClamped), c.sizingError ? 1 : 0);
     EXPECT_EQ(s.canvas->pixels().size(), static_cast<std::size_t>(c.texWidth) * c.texHeight * 4);
   }
   Log::clear();
@@ -87,7 +82,7 @@ TEST(CanvasStartup, OverrideSizesAreValidatedThenClamped) {
     m.overrideResolution = true;
     m.overrideHeight = 8193;
   }));
-  EXPECT_TRUE(Log::contains(LogLevel::Warning, "Invalid overrideHeight:8193"));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::InvalidOverrideHeight, {8193}));
   EXPECT_EQ(tall.canvas->texHeight, 4);
 }
 
@@ -120,7 +115,7 @@ TEST(CanvasStartup, ThePlainPathTakesAShareOfTheScreenPlusTheRescaledAdjustment)
 TEST(CanvasStartup, AScreenShareOutsideOneTo4096IsClampedWithAnError) {
   CanvasScene s(plain([](TavrinMasking& m) { m.canvasSizeAdjust = {-1000, 0}; }));
   EXPECT_EQ(s.canvas->texWidth, 1);
-  EXPECT_EQ(Log::countPrefix("Canvas size "), 1);
+  EXPECT_EQ(Log::countPrefix(msg::CanvasSizeClamped), 1);
 }
 
 TEST(CanvasStartup, EachSetUpProblemLogsItsMessage) {
@@ -134,21 +129,12 @@ TEST(CanvasStartup, EachSetUpProblemLogsItsMessage) {
   o.camera = false;
   o.meshCollider = false;
   CanvasScene s(o);
-  EXPECT_TRUE(Log::contains(
-      LogLevel::Error, "EventSystem object is missing from the scene, the UI will have problems"));
-  EXPECT_TRUE(Log::contains(
-      LogLevel::Error,
-      "Main camera not found, exactly one active camera must be marked as the main camera"));
-  EXPECT_TRUE(Log::contains(LogLevel::Error,
-                            "Fatal error: Current shader doesn't have a property: '_BumpMap'"));
-  EXPECT_TRUE(Log::contains(LogLevel::Warning,
-                            "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are "
-                            "not enabled, getAreaSize might not work"));
-  EXPECT_TRUE(Log::contains(
-      LogLevel::Warning,
-      "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is"));
-  EXPECT_TRUE(Log::contains(
-      LogLevel::Error, "MeshCollider is missing, the pointer ray cannot reach the canvas object"));
+  EXPECT_TRUE(Log::contains(LogLevel::Error, msg::EventSystemMissing));
+  EXPECT_TRUE(Log::contains(LogLevel::Error, msg::MainCameraNotFound));
+  EXPECT_TRUE(Log::contains(LogLevel::Error, msg::ShaderLacksProperty, {"_BumpMap"}));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::AreaSizeNeedsMask));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::PaintLayerMaskNothing));
+  EXPECT_TRUE(Log::contains(LogLevel::Error, msg::MeshColliderMissing));
   // Start-up carried on: the canvas has its buffers and paints.
   EXPECT_EQ(s.canvas->pixels().size(), 400u * 400 * 4);
 }
@@ -156,9 +142,7 @@ TEST(CanvasStartup, EachSetUpProblemLogsItsMessage) {
 TEST(CanvasStartup, AWellSetUpCanvasOnlyWarnsAboutConnectedStrokesAtEveryStartUp) {
   CanvasScene s;
   EXPECT_EQ(Log::count(LogLevel::Error), 0);
-  const std::string strokes =
-      "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
-      "borders wrapping";
+  const eng::LogText<0>& strokes = msg::CustomMeshConnectsStrokes;
   EXPECT_EQ(Log::count(LogLevel::Warning), 1);
   EXPECT_EQ(Log::count(strokes), 1);
   s.canvas->InitializeEverything();
@@ -171,8 +155,7 @@ TEST(CanvasStartup, AMeshlessObjectIsWarnedAbout) {
   CanvasScene s;
   s.nail->getComponent<eng::MeshFilter>()->mesh = nullptr;
   s.canvas->InitializeEverything();
-  EXPECT_TRUE(
-      Log::contains(LogLevel::Warning, "Mesh is missing, the canvas object will not be visible"));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::MeshMissing));
 }
 
 TEST(CanvasStartup, AnUnreadablePictureIsReportedAndTheCanvasPaintsWithoutIt) {
@@ -181,9 +164,7 @@ TEST(CanvasStartup, AnUnreadablePictureIsReportedAndTheCanvasPaintsWithoutIt) {
   CanvasSceneOptions o;
   o.picture = hidden;
   CanvasScene s(o);
-  EXPECT_TRUE(Log::contains(LogLevel::Error,
-                            "Cannot read the pixels of texture 'gpu only' under '_MainTex', the "
-                            "canvas has no clear image"));
+  EXPECT_TRUE(Log::contains(LogLevel::Error, msg::NoClearImage, {"gpu only", "_MainTex"}));
   EXPECT_FALSE(s.canvas->usingClearingImage);
   EXPECT_EQ(s.canvas->texWidth, 400);  // the screen decides, as on the plain path
   EXPECT_TRUE(s.canvas->clearPixels().empty());
@@ -216,7 +197,7 @@ TEST(CanvasStartup, SetBrushSizeClampsAndDerivesEverything) {
 TEST(CanvasStartup, AConfiguredBrushSizeOutOfRangeIsClampedWithAWarning) {
   CanvasScene s({.configure = [](TavrinMasking& m) { m.brushSize = -3; }});
   EXPECT_EQ(s.canvas->brushSize, 1);
-  EXPECT_TRUE(Log::contains(LogLevel::Warning, "brushSize -3 is out of range, using 1"));
+  EXPECT_TRUE(Log::contains(LogLevel::Warning, msg::BrushSizeOutOfRange, {-3, 1}));
 }
 
 TEST(CanvasStartup, GridSizeIsTheWidthOverTheResolutionTruncated) {
@@ -325,8 +306,8 @@ TEST(CanvasManager, PublishesItsCanvasAndComplainsWithoutOne) {
   e.step(0.016f);
   EXPECT_EQ(TavrinMaskingManager::instance.get(), without);  // the one that started last
   EXPECT_EQ(TavrinMaskingManager::tavrinMasking.get(), nullptr);
-  EXPECT_EQ(Log::count("No TavrinMasking assigned at empty manager"), 1);
-  EXPECT_EQ(Log::countPrefix("No TavrinMasking assigned at "), 1);
+  EXPECT_EQ(Log::count(msg::NoCanvasAssigned, {"empty manager"}), 1);
+  EXPECT_EQ(Log::countPrefix(msg::NoCanvasAssigned), 1);
   TavrinMaskingManager::SetTavrinMaskingLayer(canvas);
   EXPECT_EQ(TavrinMaskingManager::tavrinMasking.get(), canvas);
 }

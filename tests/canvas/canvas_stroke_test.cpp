@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/canvas_messages.h"
 #include "literal_canvas.h"
 #include "support/canvas_fixture.h"
 
@@ -237,7 +238,7 @@ TEST(TouchStroke, FingerIdsWithoutASlotAreIgnoredWithOneWarning) {
   s.input.touchMove(25, s.screenAt(12.5f, 10.5f));
   s.player.frames(1);
   EXPECT_TRUE(opaquePixels(s).empty());
-  EXPECT_EQ(Log::countPrefix("Touch with finger id 25 has no stroke slot"), 1);
+  EXPECT_EQ(Log::count(msg::TouchWithoutStrokeSlot, {25}), 1);
   EXPECT_EQ(Log::count(eng::LogLevel::Warning), 2);  // with the connected-strokes warning
   s.input.touchUp(25, s.screenAt(12.5f, 10.5f));
   s.player.frames(1);

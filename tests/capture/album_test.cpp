@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "capture/album_fixture.h"
+#include "platform/services/services_messages.h"
 #include "shell/UiControl.h"
 
 namespace capture_test {
@@ -115,8 +116,9 @@ TEST_F(AlbumScene, AFileItCannotReadShowsThePlaceholderAndALogLine) {
   EXPECT_EQ(cellSprite(cellOf("notes.txt")).texture, placeholder.texture);
   EXPECT_EQ(cellSprite(cellOf("Plumvale1.png")).texture, placeholder.texture);
   EXPECT_NE(cellSprite(cellOf("Plumvale0.png")).texture, placeholder.texture);
-  EXPECT_TRUE(eng::Log::contains("The album cannot show notes.txt: not a PNG picture"));
-  EXPECT_TRUE(eng::Log::contains("The album cannot show Plumvale1.png: a damaged PNG picture"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::AlbumCannotShow, {"notes.txt", "not a PNG picture"}));
+  EXPECT_TRUE(
+      eng::Log::contains(eng::msg::AlbumCannotShow, {"Plumvale1.png", "a damaged PNG picture"}));
   // Large, it is the placeholder too.
   player->tap("AlbumCell" + std::to_string(cellOf("Plumvale1.png")));
   player->frames(2);

@@ -1,6 +1,7 @@
 // Taking the photo: the capture camera, the flash, the shutter sound, the vibration setting and
 // the share panel opened with the photo.
 
+#include "capture/capture_messages.h"
 #include "capture/photo_corner_fixture.h"
 #include "shell/sounds.h"
 
@@ -130,13 +131,11 @@ TEST_F(PanelThatCannotOpen, LeavesTheButtonsUsable) {
   struct Case {
     const char* what;
     SceneOptions scene;
-    const char* error;
+    const eng::LogText<0>& error;
   };
   const Case cases[] = {
-      {"empty capture size", {true, 0, 656}, "No photo was taken; the share panel stays closed"},
-      {"no share panel on the main camera",
-       {false, 1018, 656},
-       "No share panel on the main camera"},
+      {"empty capture size", {true, 0, 656}, msg::NoPhotoTaken},
+      {"no share panel on the main camera", {false, 1018, 656}, msg::NoSharePanelOnCamera},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The saved notice: in over 0.5 s, held 2 s, out over 0.5 s, then the panel closes and the
 // buttons come back; closing early and taking a new photo meanwhile.
 
+#include "capture/capture_messages.h"
 #include "capture/photo_corner_fixture.h"
 #include "shell/sounds.h"
 
@@ -16,7 +17,7 @@ constexpr int kNoticeDone = 186;
 TEST_F(PhotoCorner, TheNoticeSlidesInHoldsSlidesOutThenClosesThePanel) {
   takePhoto();
   pressSave();
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "mess show"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::NoticeShown));
   EXPECT_EQ(playsOf(soundNumber(Sound::Button)), 1);
   EXPECT_EQ(noticeText->text, kSavedText);
 

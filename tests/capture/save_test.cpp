@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "capture/capture_messages.h"
 #include "capture/photo_corner_fixture.h"
 #include "platform/render/png_codec.h"
 
@@ -26,9 +27,9 @@ TEST_F(PhotoCorner, TheSavedFileIsTheCaptureAsA1018By656Png) {
   EXPECT_EQ(saved.height, 656);
   EXPECT_EQ(saved.rgba, capture->photoTexture->image().rgba);
   EXPECT_EQ(saved.pixel(1017, 655), kHandPixel);
-  EXPECT_TRUE(eng::Log::contains("enter in saveimage"));
-  EXPECT_TRUE(eng::Log::contains("permsiion allow"));
-  EXPECT_TRUE(eng::Log::contains("enter in saving screenshot to gallery"));
+  EXPECT_TRUE(eng::Log::contains(msg::SaveImageEntered));
+  EXPECT_TRUE(eng::Log::contains(msg::PermissionAllowed));
+  EXPECT_TRUE(eng::Log::contains(msg::SavingToGallery));
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 0);
   // Where the platform has no storage permissions, the device answers "granted".
   EXPECT_TRUE(device->permissionRequests().empty());
@@ -102,10 +103,10 @@ TEST_F(PhotoCorner, MissingPermissionsAreRequestedAndNothingIsSavedUntilGranted)
     eng::Log::clear();
     const std::size_t before = device->permissionRequests().size();
     pressSave();
-    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "enter in saveimage"));
-    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "no give premmsion"));
-    EXPECT_FALSE(eng::Log::contains("permsiion allow"));
-    EXPECT_FALSE(eng::Log::contains("mess show"));
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::SaveImageEntered));
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::PermissionNotGiven));
+    EXPECT_FALSE(eng::Log::contains(msg::PermissionAllowed));
+    EXPECT_FALSE(eng::Log::contains(msg::NoticeShown));
     const Names& all = device->permissionRequests();
     EXPECT_EQ(Names(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.requests);
     EXPECT_EQ(albumFiles().size(), static_cast<std::size_t>(saves));
@@ -117,7 +118,7 @@ TEST_F(PhotoCorner, MissingPermissionsAreRequestedAndNothingIsSavedUntilGranted)
     device->setPermissionGranted(read, true);
     pressSave();
     ++saves;
-    EXPECT_TRUE(eng::Log::contains("permsiion allow"));
+    EXPECT_TRUE(eng::Log::contains(msg::PermissionAllowed));
     EXPECT_EQ(albumFiles().size(), static_cast<std::size_t>(saves));
     EXPECT_EQ(settings().getInt("LastImage"), saves);
     pressClose();
@@ -132,10 +133,10 @@ class FailingAlbum : public PhotoCorner {
     takePhoto();
     eng::Log::clear();
     pressSave();
-    EXPECT_EQ(eng::Log::countPrefix("The photo was not saved as Plumvale0.png: "), 1);
+    EXPECT_EQ(eng::Log::countPrefix(msg::PhotoNotSaved, {"Plumvale0.png"}), 1);
     EXPECT_FALSE(settings().has("LastImage"));
     EXPECT_EQ(noticeText->text, capture->failedNoticeText);
-    EXPECT_TRUE(eng::Log::contains("mess show"));
+    EXPECT_TRUE(eng::Log::contains(msg::NoticeShown));
     player->frames(30);
     EXPECT_EQ(noticeY(), ScreenshotController::kNoticeShownY);
     player->frames(160);  // the notice has slid out again

@@ -9,9 +9,11 @@
 
 #include "design/NailsDes_OnOff.h"
 #include "design/completion_effects.h"
+#include "design/design_messages.h"
 #include "level/Brush_Dragging.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
+#include "level/level_messages.h"
 #include "level/terynaam.h"
 #include "platform/backend/null/null_backend.h"
 #include "shell/sound_controller.h"
@@ -227,8 +229,7 @@ TEST_F(DesignCompletion, FewerButtonsThanSiblingsAreSkippedWithOneWarning) {
   EXPECT_TRUE(siblingButtons[1]->interactable);
   EXPECT_TRUE(secondA->activeSelf());
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Warning), 1);
-  EXPECT_TRUE(eng::Log::contains(
-      eng::LogLevel::Warning, "bootle_parent lacks buttons for 1 of 3 canvases; they are skipped"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, msg::BottleButtonsMissing, {1, 3}));
 }
 
 TEST_F(DesignCompletion, HidesTheBrushesAndBottlesAndSendsTheDesignBrushHome) {

@@ -10,6 +10,7 @@
 #include "design/Nail_Match.h"
 #include "design/NailsDes_OnOff.h"
 #include "design/design_fixture.h"
+#include "design/design_messages.h"
 #include "level/Hand_working.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
@@ -185,7 +186,7 @@ TEST_F(FingerRecord, ANumberPastTheEndOfADisplayListWarnsOnceAndShowsNothing) {
   enter();
   EXPECT_TRUE(shown().empty());
   EXPECT_EQ(Nail_Match::hand_2_done, 4);
-  EXPECT_EQ(eng::Log::count("Glitter_Matching2 has no entry 4"), 1);
+  EXPECT_EQ(eng::Log::count(msg::ListHasNoEntry, {"Glitter_Matching2", 4}), 1);
 }
 
 TEST_F(FingerRecord, LeaveButtonGoesThroughTheLoadingScreenToHandSelection) {

@@ -9,6 +9,7 @@
 #include "design/Nail_Match.h"
 #include "design/NailsDes_OnOff.h"
 #include "design/design_fixture.h"
+#include "design/design_messages.h"
 #include "level/Brush_Dragging.h"
 #include "level/Hand_working.h"
 #include "shell/LoadingScreen.h"
@@ -212,7 +213,7 @@ TEST_F(Palette, TwoPolishPicksStackTheirLayersAndMarkTheCurrentFinger) {
   EXPECT_FALSE(interactable("Red"));
   EXPECT_FALSE(interactable("Main1"));
   EXPECT_TRUE(interactable("Gold"));
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Pink"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::ColourLayerChosen, {"Pink"}));
 
   player.tap("Plum");  // the colour buttons are locked until a bar is chosen again
   EXPECT_FALSE(itemShown("Plum"));

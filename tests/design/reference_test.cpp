@@ -10,6 +10,7 @@
 #include "design/Random_Nail_Main.h"
 #include "design/Random_reference.h"
 #include "design/design_fixture.h"
+#include "design/design_messages.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
 #include "platform/core/random.h"
@@ -179,9 +180,9 @@ TEST_F(Reference, MissingToolsAndPicturesAreReportedAndTheDrawStillHappens) {
     eng::Log::clear();
     const int v = visit();
     player.seconds(0.05f);
-    EXPECT_EQ(eng::Log::count("no sticker brush to set up for the reference"), 1);
-    EXPECT_EQ(eng::Log::count("no nail clipper to set up for the reference"), 1);
-    EXPECT_EQ(eng::Log::count("ref_icons has no entry 2"), v == 2 ? 1 : 0);
+    EXPECT_EQ(eng::Log::count(msg::NoStickerBrushForReference), 1);
+    EXPECT_EQ(eng::Log::count(msg::NoClipperForReference), 1);
+    EXPECT_EQ(eng::Log::count(msg::ListHasNoEntry, {"ref_icons", 2}), v == 2 ? 1 : 0);
     EXPECT_EQ(eng::Log::count(eng::LogLevel::Warning), v == 2 ? 3 : 2);  // no icons: nothing more
   }
 }

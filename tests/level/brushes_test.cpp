@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/Brush_Dragging.h"
+#include "level/level_messages.h"
 #include "shell/UiControl.h"
 #include "support/finger_stage_fixture.h"
 
@@ -159,10 +160,10 @@ TEST_F(DesignBrush, ContactWithTheDesignAreaIsLoggedAndDrivesTheSound) {
   player().frames(1);
   player().press(colour->gameObject());
   player().glide(content::finger::kDesignBrushRest, at(designArea), 20);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Collion_in"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::BrushEntersNail));
   EXPECT_EQ(SoundBank::plays(1), 1);
   player().moveTo({-4, -4, 0});
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Collion_out"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::BrushLeavesNail));
   EXPECT_FALSE(SoundBank::playing(1));
   // The polish brush's area (the same box on the nail) means nothing to a design brush.
   designArea->getComponent<eng::Collider2D>()->setEnabled(false);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
+#include "level/level_messages.h"
 #include "shell/UiControl.h"
 #include "support/finger_stage_fixture.h"
 
@@ -122,8 +122,7 @@ TEST_F(GlitterBrush, SceneDefaultThatCanNeverCompleteIsReported) {
   glitter->Objects = 2;
   glitter->Objects3 = true;
   player().frames(1);
-  EXPECT_EQ(eng::Log::countPrefix("Glitter_working: sticker set 2 has one sticker but Objects3"),
-            1);
+  EXPECT_EQ(eng::Log::count(msg::StickerSetTwoTooSmall), 1);
 }
 
 }  // namespace

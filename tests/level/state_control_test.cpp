@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/level_messages.h"
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
 #include "support/finger_stage_fixture.h"
@@ -79,10 +80,7 @@ TEST_F(StageMachine, ClippingHandOverSwitchesTheClipperOff) {
 TEST_F(StageMachine, ShortOnceListIsReportedAndCountsAsFalse) {
   stages->off = {false};
   player().frames(1);
-  EXPECT_TRUE(
-      eng::Log::contains(eng::LogLevel::Error,
-                         "State_Control: off holds 1 entries, needs 4; the missing ones count "
-                         "as false"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Error, msg::StateControlOffShort, {1}));
   EXPECT_EQ(State_Control::States, State_Control::Clipping);
   State_Control::States = State_Control::Glittered;
   player().frames(1);

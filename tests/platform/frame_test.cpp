@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/backend/null/headless_engine.h"
+#include "platform/core/core_messages.h"
 #include "platform/engine.h"
+#include "platform/engine/engine_messages.h"
 
 namespace {
 
@@ -122,8 +124,7 @@ TEST(Frame, OutOfRangeSceneRequestIsLoggedAndIgnored) {
   e.loadScene(9);
   e.step(0.016f);
   EXPECT_EQ(e.currentScene(), 0);
-  EXPECT_TRUE(
-      eng::Log::contains(eng::LogLevel::Error, "Scene 9 is not in the build; request ignored"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Error, eng::msg::SceneNotInBuild, {9}));
 }
 
 // From inside a frame, asks for what only the caller of step() may do.
@@ -143,8 +144,8 @@ TEST(Frame, StartSceneAndStepFromInsideAFrameAreRefused) {
     bool startScene, step;
     std::vector<std::string> errors;
   };
-  const std::string startRefused = "startScene called during step(); refused";
-  const std::string stepRefused = "step called during step(); refused";
+  const std::string startRefused(eng::msg::StartSceneDuringStep.text);
+  const std::string stepRefused(eng::msg::StepDuringStep.text);
   for (const Case& c : {Case{true, false, {startRefused}}, Case{false, true, {stepRefused}},
                         Case{true, true, {startRefused, stepRefused}}}) {
     eng::Log::clear();
@@ -222,7 +223,7 @@ TEST(Frame, RoutinesRunTheirStepsInTurnAndUnknownOperationsWarn) {
   ASSERT_EQ(at.size(), 2u);
   EXPECT_NEAR(at[0], 0.2f, 1e-4f);
   EXPECT_NEAR(at[1], 0.5f, 1e-4f);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, "No operation named \"missing\""));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, eng::msg::NoOperationNamed, {"missing"}));
 }
 
 }  // namespace

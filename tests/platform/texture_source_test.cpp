@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/render_messages.h"
 #include "platform/render/texture.h"
 #include "services/service_test_support.h"
 
@@ -105,10 +106,7 @@ TEST(TextureSourceTest, AFailingOrMisSizedSourceGivesTransparentPixelsAndOneErro
     EXPECT_EQ(tex->image().width, 3);
     EXPECT_EQ(tex->image().rgba.size(), 3u * 2u * 4u);
     EXPECT_EQ(reads, 1);  // no second attempt
-    EXPECT_EQ(
-        eng::Log::count(
-            "Texture pixels could not be read from their source; it shows transparent pixels"),
-        1);
+    EXPECT_EQ(eng::Log::count(eng::msg::TextureSourceUnreadable), 1);
   }
 }
 
@@ -119,8 +117,7 @@ TEST(TextureSourceTest, ASourceNeedsASize) {
   EXPECT_EQ(tex->width(), 0);
   EXPECT_TRUE(tex->image().empty());
   EXPECT_EQ(counter.reads, 0);
-  EXPECT_TRUE(
-      eng::Log::contains("Texture from a source needs a size and a source; it stays empty"));
+  EXPECT_TRUE(eng::Log::contains(eng::msg::TextureSourceIncomplete));
 }
 
 TEST(TextureSourceTest, PngSizeIsReadFromTheHeaderAndBadFilesAreRefused) {

@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
 #include "scenes/assets.h"
+#include "scenes/scenes_messages.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(AssetsStandInTest, BrokenOrMissingArtIsASmallMagentaPicture) {
     EXPECT_EQ(tex->width(), 2);
     EXPECT_EQ(tex->height(), 2);
     EXPECT_EQ(tex->image().pixel(1, 1), (eng::Color32{255, 0, 255, 255}));
-    EXPECT_EQ(eng::Log::countPrefix("Missing picture \"" + std::string(name) + "\""), 1);
+    EXPECT_EQ(eng::Log::countPrefix(msg::MissingPicture, {name}), 1);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "canvas/TavrinMasking.h"
 #include "design/Random_reference.h"
+#include "design/design_messages.h"
 #include "level/Glitter_working.h"
 #include "level/Nail_Working.h"
 #include "level/PaintBrushl_Working1.h"
@@ -108,7 +109,7 @@ TEST_F(FingerGame, AChosenVariantComesOnceEvenAfterItselfAndAnUnknownOneLeavesTh
   enterFingerScene(1);  // the chosen draw may repeat the one before it
   eng::Log::clear();
   Random_reference::chooseNextVariant(3);
-  EXPECT_EQ(eng::Log::count("no reference variant 3; the draw stays random"), 1);
+  EXPECT_EQ(eng::Log::count(msg::NoReferenceVariant, {3}), 1);
   for (int visit = 0; visit < 6; ++visit) {
     engine().startScene(kFingerScene);
     player().frames(1);

@@ -1,4 +1,5 @@
 #include "scenes/sound_synth.h"
+#include "scenes/scenes_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,7 @@ TEST_F(SoundSynthTest, UnusedNumbersGiveEmptyClipsWithAWarning) {
   for (int number : {0, 5, 13, -1, 1000}) {
     eng::Log::clear();
     EXPECT_TRUE(content::synthesizeSound(number).samples.empty()) << number;
-    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning,
-                                   "No synthesised sound for number " + std::to_string(number)));
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, msg::NoSynthesisedSound, {number}));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/CameraPropertiesCheck.h"
 #include "shell/UPixelPerfectCamera.h"
 #include "shell/play_shape.h"
+#include "shell/shell_messages.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -77,8 +78,8 @@ TEST(DisplayFitting, SearchFindsTheSizeForA1024UnitWideViewAndStoresIt) {
                              std::to_string(c.startSize);
     EXPECT_NEAR(s->camera->orthographicSize, c.expected, 0.004f) << what;
     EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, s->camera->orthographicSize) << what;
-    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Setting Player Pref")) << what;
-    EXPECT_FALSE(eng::Log::contains("Getting Player Pref")) << what;
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::SettingPlayerPref)) << what;
+    EXPECT_FALSE(eng::Log::contains(msg::GettingPlayerPref)) << what;
     // The markers stay at the bottom corners of the play area of the last view measured, 10.24
     // units apart.
     const eng::Rect area = game.engine().playArea();
@@ -112,8 +113,8 @@ TEST(DisplayFitting, LaterLaunchesApplyTheStoredSizeWithoutSearchingOnAnyScreen)
     const std::string what = std::to_string(w) + "x" + std::to_string(h);
     EXPECT_FLOAT_EQ(s->camera->orthographicSize, fitted) << what;
     EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, fitted) << what;
-    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Getting Player Pref")) << what;
-    EXPECT_FALSE(eng::Log::contains("Setting Player Pref")) << what;
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::GettingPlayerPref)) << what;
+    EXPECT_FALSE(eng::Log::contains(msg::SettingPlayerPref)) << what;
     EXPECT_FLOAT_EQ(s->left->transform().position().x, -99.0f) << what;  // markers untouched
   }
 }
@@ -141,7 +142,7 @@ TEST(DisplayFitting, AStoredSizeThatShowsAPlainlyWrongViewHereIsFittedAgainForTh
     startScene(game);
     EXPECT_NEAR(s->camera->orthographicSize, c.expected, 0.02f) << c.what;
     EXPECT_FLOAT_EQ(CameraPropertiesCheck::cameraSize, s->camera->orthographicSize) << c.what;
-    EXPECT_TRUE(eng::Log::contains(CameraPropertiesCheck::kStoredSizeMisfits)) << c.what;
+    EXPECT_TRUE(eng::Log::contains(msg::StoredSizeMisfits)) << c.what;
     EXPECT_FLOAT_EQ(game.settings().getFloat("CameraSize"), c.stored) << c.what;
   }
   // A 9:21 fit on a 9:16 phone shows 13.4 units: smaller, but whole; kept as stored.
@@ -164,11 +165,9 @@ TEST(DisplayFitting, AStoredValueThatIsNoCameraSizeCountsAsAbsent) {
     const std::string what = "stored " + std::to_string(value);
     EXPECT_NEAR(s->camera->orthographicSize, 9.10f, 0.004f) << what;
     EXPECT_FLOAT_EQ(game.settings().getFloat("CameraSize"), s->camera->orthographicSize) << what;
-    EXPECT_TRUE(
-        eng::Log::contains(eng::LogLevel::Warning, CameraPropertiesCheck::kUnusableStoredSize))
-        << what;
-    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Setting Player Pref")) << what;
-    EXPECT_FALSE(eng::Log::contains("Getting Player Pref")) << what;
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, msg::UnusableStoredSize)) << what;
+    EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::SettingPlayerPref)) << what;
+    EXPECT_FALSE(eng::Log::contains(msg::GettingPlayerPref)) << what;
   }
 }
 
@@ -186,7 +185,7 @@ TEST(DisplayFitting, ShrinkingLogsTheWidthOfEveryStep) {
   startScene(game);
   int widths = 0;
   for (const eng::LogLine& line : eng::Log::lines()) {
-    if (line.context == "Main Camera" && line.message != "Setting Player Pref") ++widths;
+    if (line.context == "Main Camera" && line.message != msg::SettingPlayerPref.text) ++widths;
   }
   EXPECT_EQ(widths, 90);  // 10.00 down to 9.10
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 0);
@@ -229,9 +228,9 @@ TEST(DisplayFitting, MissingPiecesAreLoggedAndLeaveTheCameraAlone) {
   });
   startScene(game);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
-  EXPECT_TRUE(eng::Log::contains("Pixel-per-unit camera needs pixelsToUnits above 0"));
-  EXPECT_TRUE(eng::Log::contains("Pixel-per-unit camera has no camera on its object"));
-  EXPECT_TRUE(eng::Log::contains("Camera fitting has no camera"));
+  EXPECT_TRUE(eng::Log::contains(msg::PixelCameraNeedsPixelsToUnits));
+  EXPECT_TRUE(eng::Log::contains(msg::PixelCameraWithoutCamera));
+  EXPECT_TRUE(eng::Log::contains(msg::FittingHasNoCamera));
   EXPECT_FALSE(game.settings().has("CameraSize"));
 }
 

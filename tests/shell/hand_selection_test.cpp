@@ -12,6 +12,7 @@
 #include "shell/Swipe_Script.h"
 #include "shell/UiControl.h"
 #include "shell/game_state.h"
+#include "shell/shell_messages.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -150,13 +151,13 @@ TEST_F(HandSelection, LayoutTableRotatesTheHandsThroughTheFrontAndRepeatsAtThree
 
 TEST_F(HandSelection, FrontNameIsLoggedForEachMove) {
   game.player().tap(*advance);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "Obj1 "));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::FrontItemShown, {1}));
   game.player().seconds(0.3f);
   game.player().tap(*advance);
-  EXPECT_TRUE(eng::Log::contains("Obj3 "));
+  EXPECT_TRUE(eng::Log::contains(msg::FrontItemShown, {3}));
   game.player().seconds(0.3f);
   game.player().tap(*advance);
-  EXPECT_TRUE(eng::Log::contains("Obj2 "));
+  EXPECT_TRUE(eng::Log::contains(msg::FrontItemShown, {2}));
 }
 
 TEST_F(HandSelection, ASecondPressWithinAMovePausesItAndStartsTheNextFromThere) {

@@ -8,6 +8,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/UiControl.h"
 #include "shell/first_screen_controller.h"
+#include "shell/shell_messages.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_F(SceneFlow, PassAfterPlayHasThePlainLabelAndNoInterstitialTheNextPassHasBo
   EXPECT_EQ(game.engine().currentScene(), 3);
   EXPECT_EQ(game.ads().calls(), Calls{});
   EXPECT_FALSE(LoadingScreen::stop_ads_at_play);
-  EXPECT_FALSE(eng::Log::contains("show interstitial ads"));
+  EXPECT_FALSE(eng::Log::contains(msg::ShowInterstitialAds));
 
   // Leaving the level: interstitial then banner on frame 91, the target on frame 182.
   enterLoading(3);
@@ -126,7 +127,7 @@ TEST_F(SceneFlow, PassAfterPlayHasThePlainLabelAndNoInterstitialTheNextPassHasBo
   EXPECT_EQ(game.ads().calls(), Calls{});
   game.player().frames(1);
   EXPECT_EQ(game.ads().calls(), (Calls{"showInterstitial", "showBanner"}));
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, "show interstitial ads"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Info, msg::ShowInterstitialAds));
   EXPECT_TRUE(loading.screen->AdShown);
   game.player().frames(90);  // frame 181
   EXPECT_EQ(game.engine().currentScene(), 1);
@@ -140,7 +141,7 @@ TEST_F(SceneFlow, WithoutInternetThePlainLabelShowsAndTheInterstitialIsStillRequ
   game.engine().startScene(3);
   enterLoading(4);
   game.player().frames(1);
-  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, "No internet connection"));
+  EXPECT_TRUE(eng::Log::contains(eng::LogLevel::Warning, msg::NoInternetConnection));
   EXPECT_FALSE(LoadingScreen::check_which_is_loading);
   EXPECT_TRUE(loading.plainLabel->activeSelf());
   EXPECT_FALSE(loading.adLabel->activeSelf());
@@ -179,7 +180,7 @@ TEST_F(SceneFlow, TargetOutsideTheScenesLogsOnceAndGoesToTheMainMenu) {
     game.player().frames(182);
     EXPECT_EQ(game.engine().currentScene(), 2) << target;
     EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 1) << target;
-    EXPECT_EQ(eng::Log::countPrefix("Loading screen target " + std::to_string(target) + " "), 1);
+    EXPECT_EQ(eng::Log::count(msg::LoadingTargetNotAScene, {target}), 1);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/BgSoundController.h"
+#include "shell/shell_messages.h"
 #include "shell/sound_controller.h"
 #include "shell_fixture.h"
 
@@ -96,7 +97,7 @@ TEST_F(Sound, SoundsOutsideTheTableAreLoggedAndIgnored) {
     eng::Log::clear();
     sp.player->playsound(n);
     sp.player->stopsound(n);
-    EXPECT_EQ(eng::Log::count("No sound " + std::to_string(n) + " in the sound table"), 2);
+    EXPECT_EQ(eng::Log::count(msg::NoSoundInTable, {n}), 2);
   }
 }
 

@@ -68,6 +68,38 @@ void Log::error(std::string_view message, std::string_view context) {
   write(LogLevel::Error, message, context);
 }
 
+void Log::info(const LogText<0>& message, std::string_view context) {
+  write(LogLevel::Info, message.text, context);
+}
+void Log::warning(const LogText<0>& message, std::string_view context) {
+  write(LogLevel::Warning, message.text, context);
+}
+void Log::error(const LogText<0>& message, std::string_view context) {
+  write(LogLevel::Error, message.text, context);
+}
+
+std::string formatLogText(std::string_view text, const LogArg* values, std::size_t count,
+                          bool stopAtOpenSlot) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t next = 0;  // the next value to place
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool slot = text[i] == '{' && i + 1 < text.size() && text[i + 1] == '}';
+    if (!slot) {
+      out += text[i];
+      continue;
+    }
+    if (next >= count) {
+      if (stopAtOpenSlot) return out;
+      out += "{}";
+    } else {
+      out += values[next++].text();
+    }
+    ++i;
+  }
+  return out;
+}
+
 const std::vector<LogLine>& Log::lines() {
   return sink().lines;
 }
@@ -116,6 +148,10 @@ int Log::countPrefix(std::string_view prefix) {
   int n = 0;
   for (const LogLine& line : sink().lines) n += line.message.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
+}
+
+int Log::countPrefix(const LogMessage& message, std::initializer_list<LogArg> leading) {
+  return countPrefix(formatLogText(message.text, leading.begin(), leading.size(), true));
 }
 
 }  // namespace eng

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/log_message.h"
+
 namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
@@ -30,6 +32,27 @@ class Log {
   static void warning(std::string_view message, std::string_view context = {});
   static void error(std::string_view message, std::string_view context = {});
   static void write(LogLevel level, std::string_view message, std::string_view context = {});
+
+  // Messages of the tables (platform/core/log_message.h); one with slots takes exactly its
+  // count of values as a braced list: `Log::warning(msg::X, {name, 3}, context)`.
+  static void info(const LogText<0>& message, std::string_view context = {});
+  static void warning(const LogText<0>& message, std::string_view context = {});
+  static void error(const LogText<0>& message, std::string_view context = {});
+  template <std::size_t N>
+  requires(N > 0) static void info(const LogText<N>& message, const LogArgs<N>& values,
+                                   std::string_view context = {}) {
+    write(LogLevel::Info, formatLog(message, values), context);
+  }
+  template <std::size_t N>
+  requires(N > 0) static void warning(const LogText<N>& message, const LogArgs<N>& values,
+                                      std::string_view context = {}) {
+    write(LogLevel::Warning, formatLog(message, values), context);
+  }
+  template <std::size_t N>
+  requires(N > 0) static void error(const LogText<N>& message, const LogArgs<N>& values,
+                                    std::string_view context = {}) {
+    write(LogLevel::Error, formatLog(message, values), context);
+  }
 
   // Lines the sink keeps by default: a few minutes of play.
   static constexpr std::size_t kDefaultCapacity = 1000;
@@ -51,6 +74,29 @@ class Log {
   static int count(std::string_view message);
   // Kept lines whose message starts with the prefix (for messages that end in a variable part).
   static int countPrefix(std::string_view prefix);
+
+  // The same questions about a table message, with its slots filled by `values`.
+  static bool contains(const LogText<0>& message) { return contains(message.text); }
+  static bool contains(LogLevel level, const LogText<0>& message) {
+    return contains(level, message.text);
+  }
+  static int count(const LogText<0>& message) { return count(message.text); }
+  template <std::size_t N>
+  requires(N > 0) static bool contains(const LogText<N>& message, const LogArgs<N>& values) {
+    return contains(formatLog(message, values));
+  }
+  template <std::size_t N>
+  requires(N > 0) static bool contains(LogLevel level, const LogText<N>& message,
+                                       const LogArgs<N>& values) {
+    return contains(level, formatLog(message, values));
+  }
+  template <std::size_t N>
+  requires(N > 0) static int count(const LogText<N>& message, const LogArgs<N>& values) {
+    return count(formatLog(message, values));
+  }
+  // Kept lines that begin as the message does up to its first slot that `leading` (values for
+  // the first slots, in order) leaves open.
+  static int countPrefix(const LogMessage& message, std::initializer_list<LogArg> leading = {});
 
   // stderr echo, on by default; tests turn it off to keep their output readable.
   static void setEcho(bool echo);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/core_messages.h"
 #include "platform/core/log.h"
 #include "platform/core/object_host.h"
 
@@ -100,7 +101,7 @@ void Component::runOperation(std::string_view name) {
       return;
     }
   }
-  Log::warning("No operation named \"" + std::string(name) + "\"", object_ ? object_->name() : "");
+  Log::warning(msg::NoOperationNamed, {name}, object_ ? object_->name() : "");
 }
 
 void Component::callLater(std::string_view operation, float delaySeconds, bool unscaled) {
@@ -157,7 +158,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent == parent_ || parent == this) return;
   for (GameObject* p = parent; p; p = p->parent_) {
     if (p == this) {
-      Log::error("Cannot parent an object under its own child", name_);
+      Log::error(msg::ParentUnderOwnChild, name_);
       return;
     }
   }
@@ -208,7 +209,7 @@ void GameObject::sendOperation(std::string_view name) {
       c->runOperation(name);
     }
   }
-  if (!found) Log::warning("No operation named \"" + std::string(name) + "\"", name_);
+  if (!found) Log::warning(msg::NoOperationNamed, {name}, name_);
 }
 
 bool GameObject::survivesSceneChange() const {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/engine/engine_messages.h"
 #include "platform/render/animator.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderers.h"
@@ -35,7 +36,7 @@ Engine::~Engine() {
 void Engine::setPlayAspectRange(float narrowest, float widest) {
   const bool usable = narrowest > 0 && widest >= narrowest && std::isfinite(widest);
   if (!usable) {
-    Log::error("Play area aspect range is not usable; the whole screen is the play area");
+    Log::error(msg::PlayAspectRangeUnusable);
     narrowest = widest = 0;
   }
   narrowestPlayAspect_ = narrowest;
@@ -84,7 +85,7 @@ void Engine::registerScene(int number, SceneBuilder builder) {
 
 void Engine::loadScene(int number) {
   if (!hasScene(number)) {
-    Log::error("Scene " + std::to_string(number) + " is not in the build; request ignored");
+    Log::error(msg::SceneNotInBuild, {number});
     return;
   }
   requestedScene_ = number;
@@ -93,11 +94,11 @@ void Engine::loadScene(int number) {
 void Engine::startScene(int number) {
   // Tearing the scene down under the running frame would leave it iterating freed objects.
   if (stepping_) {
-    Log::error("startScene called during step(); refused");
+    Log::error(msg::StartSceneDuringStep);
     return;
   }
   if (!hasScene(number)) {
-    Log::error("Scene " + std::to_string(number) + " is not in the build; request ignored");
+    Log::error(msg::SceneNotInBuild, {number});
     return;
   }
   requestedScene_ = number;
@@ -368,7 +369,7 @@ void Engine::everyFrame() {
 
 void Engine::step(float dt) {
   if (stepping_) {
-    Log::error("step called during step(); refused");
+    Log::error(msg::StepDuringStep);
     return;
   }
   stepping_ = true;
@@ -434,7 +435,7 @@ std::vector<Renderer*> Engine::renderers() const {
 
 Image Engine::renderCameraToImage(Camera& camera, int width, int height) {
   if (width <= 0 || height <= 0) {
-    Log::error("Camera render with an empty size", camera.name());
+    Log::error(msg::CameraRenderEmptySize, camera.name());
     return Image{};
   }
   camera.setTargetSize(width, height);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/render_messages.h"
 
 namespace eng {
 namespace {
@@ -37,7 +38,7 @@ bool withinPngLimits(std::int64_t width, std::int64_t height) {
 
 bool failDecode(Image& out, const std::string& reason) {
   out = Image{};
-  Log::error("PNG could not be decoded: " + reason);
+  Log::error(msg::PngNotDecoded, {reason});
   return false;
 }
 
@@ -90,12 +91,12 @@ std::vector<std::uint8_t> withoutEmptyIdats(const std::uint8_t* data, std::size_
 bool encodePng(const Image& image, std::vector<std::uint8_t>& out) {
   out.clear();
   if (image.empty() || image.rgba.size() != image.byteSize()) {
-    Log::error("PNG could not be encoded: the image is empty or its pixels do not match its size");
+    Log::error(msg::PngImageMismatch);
     return false;
   }
   // stb takes the row stride as an int.
   if (image.width > INT_MAX / 4) {
-    Log::error("PNG could not be encoded: the image is too wide");
+    Log::error(msg::PngImageTooWide);
     return false;
   }
   // The encoder reads the rows bottom first itself, so no flipped copy of the picture is made.
@@ -105,7 +106,7 @@ bool encodePng(const Image& image, std::vector<std::uint8_t>& out) {
   stbi_flip_vertically_on_write(0);
   if (written == 0) {
     out.clear();
-    Log::error("PNG could not be encoded: the encoder failed");
+    Log::error(msg::PngEncoderFailed);
     return false;
   }
   return true;
@@ -155,7 +156,7 @@ bool writePngFile(const Image& image, const std::filesystem::path& file) {
                static_cast<std::streamsize>(bytes.size()));
   stream.close();
   if (!stream) {
-    Log::error("PNG file could not be written: " + file.string());
+    Log::error(msg::PngFileNotWritten, {file.string()});
     return false;
   }
   return true;
@@ -220,7 +221,7 @@ bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
   std::ifstream stream;
   if (regular && !ec) stream.open(file, std::ios::binary);
   if (!stream.is_open()) {
-    Log::error("PNG file could not be opened: " + file.string());
+    Log::error(msg::PngFileNotOpened, {file.string()});
     return false;
   }
   // The signature, then the header chunk: length, "IHDR", width and height (big-endian), bit
@@ -236,7 +237,7 @@ bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
                      walkChunkLengths(stream, fileSize, idatBytes) &&
                      (idatBytes + 1) * kMaxDeflateRatio >= h * rawRowBytes(w, head[24], head[25]);
   if (!valid) {
-    Log::error("PNG file is not a valid picture: " + file.string());
+    Log::error(msg::PngFileInvalid, {file.string()});
     return false;
   }
   width = static_cast<int>(w);
@@ -251,14 +252,14 @@ bool readPngFile(const std::filesystem::path& file, Image& out) {
   const std::uintmax_t claimed = regular ? std::filesystem::file_size(file, ec) : 0;
   if (regular && (ec || claimed > kMaxPngFileBytes)) {
     out = Image{};
-    Log::error("PNG file is too large: " + file.string());
+    Log::error(msg::PngFileTooLarge, {file.string()});
     return false;
   }
   std::ifstream stream;
   if (regular) stream.open(file, std::ios::binary);
   if (!stream.is_open()) {
     out = Image{};
-    Log::error("PNG file could not be opened: " + file.string());
+    Log::error(msg::PngFileNotOpened, {file.string()});
     return false;
   }
   // Sized by what is actually read (the file may grow meanwhile), capped as well.
@@ -270,11 +271,11 @@ bool readPngFile(const std::filesystem::path& file, Image& out) {
   }
   if (stream.bad() || bytes.size() > kMaxPngFileBytes) {
     out = Image{};
-    Log::error("PNG file could not be read: " + file.string());
+    Log::error(msg::PngFileNotRead, {file.string()});
     return false;
   }
   if (!decodePng(bytes.data(), bytes.size(), out)) {
-    Log::error("PNG file is not a valid picture: " + file.string());
+    Log::error(msg::PngFileInvalid, {file.string()});
     return false;
   }
   return true;

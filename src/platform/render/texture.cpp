@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/render/render_messages.h"
 
 namespace eng {
 
@@ -25,7 +26,7 @@ std::shared_ptr<Texture> Texture::fromSource(int width, int height, PixelSource 
                                              std::string name, FilterMode filter) {
   auto t = std::make_shared<Texture>(TextureDesc{.filter = filter, .name = std::move(name)});
   if (width <= 0 || height <= 0 || !source) {
-    Log::error("Texture from a source needs a size and a source; it stays empty", t->name_);
+    Log::error(msg::TextureSourceIncomplete, t->name_);
     return t;
   }
   t->width_ = width;
@@ -46,8 +47,7 @@ void Texture::loadFromSource() const {
   Image read;
   if (!source_(read) || read.width != width_ || read.height != height_ ||
       read.rgba.size() != read.byteSize()) {
-    Log::error("Texture pixels could not be read from their source; it shows transparent pixels",
-               name_);
+    Log::error(msg::TextureSourceUnreadable, name_);
     source_ = nullptr;  // the blank pixels are the texture's own now: no second attempt
     read = Image::filled(width_, height_, Color32{});
   }

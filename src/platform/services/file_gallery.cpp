@@ -10,6 +10,7 @@
 #include "platform/render/png_codec.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/gallery_checks.h"
+#include "platform/services/services_messages.h"
 
 namespace eng {
 
@@ -150,8 +151,7 @@ GalleryResult FileGallery::save(const Image& image, std::string_view album,
   if (sweptAlbums_.insert(std::string(album)).second) {
     // Once per album and run: what earlier runs killed mid-save left behind.
     if (const int removed = removeStaleTemporaries(folder); removed > 0)
-      Log::info("Removed " + std::to_string(removed) + " unfinished photo files from " +
-                folder.string());
+      Log::info(msg::GalleryLeftoversRemoved, {removed, folder.string()});
   }
   std::vector<std::uint8_t> png;
   if (!encodePng(image, png)) {
@@ -204,8 +204,7 @@ std::vector<GalleryPicture> FileGallery::list(std::string_view album) const {
     }
     pictures.push_back(std::move(picture));
   }
-  if (code)
-    Log::warning("The album " + (root_ / album).string() + " cannot be read: " + code.message());
+  if (code) Log::warning(msg::AlbumUnreadable, {(root_ / album).string(), code.message()});
   sortNewestFirst(pictures);
   return pictures;
 }
@@ -225,7 +224,7 @@ GalleryResult FileGallery::remove(std::string_view album, std::string_view fileN
     return galleryFailure(GalleryStatus::WriteFailed,
                           "cannot be removed: " + (code ? code.message() : "gone"), file);
   }
-  Log::info("Gallery removed " + file.string());
+  Log::info(msg::GalleryRemoved, {file.string()});
   return GalleryResult{GalleryStatus::Saved, {}, file};
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/atomic_file.h"
+#include "platform/services/services_messages.h"
 #include "platform/services/settings_store.h"
 
 namespace eng {
@@ -58,8 +59,7 @@ StorageReadStatus FileSettingsStorage::read(std::string& text, std::string& erro
     // Once, at start-up: what earlier runs killed mid-write left behind.
     swept_ = true;
     if (const int removed = removeStaleTemporaries(file_.parent_path()); removed > 0)
-      Log::info("Removed " + std::to_string(removed) + " unfinished settings files from " +
-                file_.parent_path().string());
+      Log::info(msg::SettingsLeftoversRemoved, {removed, file_.parent_path().string()});
   }
   switch (readWholeFile(file_, text, error, kMaxSettingsBytes)) {
     case FileReadStatus::Read:

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/gallery_checks.h"
+#include "platform/services/services_messages.h"
 
 namespace eng {
 
@@ -33,12 +34,12 @@ std::optional<GalleryResult> refuseGallerySave(const Image& image, std::string_v
 }
 
 GalleryResult galleryFailure(GalleryStatus status, std::string reason, std::filesystem::path path) {
-  Log::error("Gallery could not save " + path.string() + ": " + reason);
+  Log::error(msg::GalleryNotSaved, {path.string(), reason});
   return GalleryResult{status, std::move(reason), std::move(path)};
 }
 
 GalleryResult gallerySaved(std::filesystem::path path) {
-  Log::info("Gallery saved " + path.string());
+  Log::info(msg::GallerySaved, {path.string()});
   return GalleryResult{GalleryStatus::Saved, {}, std::move(path)};
 }
 
@@ -127,7 +128,7 @@ std::size_t photosToLetGo(const std::vector<std::uint64_t>& oldestFirst, std::ui
 
 std::vector<LoadedPicture> reportUnreadable(std::vector<LoadedPicture> loaded) {
   for (const LoadedPicture& p : loaded) {
-    if (!p.ok()) Log::warning("The album cannot show " + p.fileName + ": " + p.reason);
+    if (!p.ok()) Log::warning(msg::AlbumCannotShow, {p.fileName, p.reason});
   }
   return loaded;
 }

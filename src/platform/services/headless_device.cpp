@@ -1,16 +1,17 @@
 #include "platform/core/log.h"
 #include "platform/services/device.h"
+#include "platform/services/services_messages.h"
 
 namespace eng {
 
 void HeadlessDevice::vibrate() {
   ++vibrations_;
-  Log::info("Device vibrate");
+  Log::info(msg::DeviceVibrate);
 }
 
 void HeadlessDevice::requestQuit() {
   quitRequested_ = true;
-  Log::info("Device quit requested");
+  Log::info(msg::DeviceQuitRequested);
 }
 
 bool HeadlessDevice::hasPermission(std::string_view name) const {
@@ -20,7 +21,7 @@ bool HeadlessDevice::hasPermission(std::string_view name) const {
 
 void HeadlessDevice::requestPermission(std::string_view name) {
   permissionRequests_.emplace_back(name);
-  Log::info("Device permission requested: " + std::string(name));
+  Log::info(msg::DevicePermissionRequested, {name});
 }
 
 void HeadlessDevice::setPermissionGranted(std::string_view name, bool granted) {

@@ -1,11 +1,12 @@
 #include "platform/core/log.h"
 #include "platform/services/advertising.h"
+#include "platform/services/services_messages.h"
 
 namespace eng {
 
 void RecordingAdvertising::record(const char* call, const std::string& detail) {
   calls_.emplace_back(call);
-  Log::info(std::string("Advertising ") + call + ": " + detail);
+  Log::info(msg::AdvertisingCall, {call, detail});
 }
 
 void RecordingAdvertising::initialize() {

@@ -1,6 +1,7 @@
 #include "platform/services/settings_store.h"
 
 #include "platform/core/log.h"
+#include "platform/services/services_messages.h"
 
 namespace eng {
 
@@ -23,8 +24,7 @@ bool SettingsStore::read(SettingsMap& into) {
     case StorageReadStatus::Failed:
       // Not corrupt: it may read fine later (permissions mended, a read interrupted), so it is
       // left where it is.
-      Log::error("Settings in " + storage_->describe() + " could not be read (" + error +
-                 "); left as they are, using defaults");
+      Log::error(msg::SettingsUnreadable, {storage_->describe(), error});
       return false;
     case StorageReadStatus::Corrupt:
       problem = error;
@@ -36,11 +36,9 @@ bool SettingsStore::read(SettingsMap& into) {
   }
   std::string keptAt;
   if (storage_->keepAside(keptAt, error)) {
-    Log::error("Settings in " + storage_->describe() + " are corrupt (" + problem +
-               "); kept aside as " + keptAt + ", using defaults");
+    Log::error(msg::SettingsCorruptKeptAside, {storage_->describe(), problem, keptAt});
   } else {
-    Log::error("Settings in " + storage_->describe() + " are corrupt (" + problem +
-               "); could not be kept aside (" + error + "), using defaults");
+    Log::error(msg::SettingsCorruptNotKeptAside, {storage_->describe(), problem, error});
   }
   return true;  // nothing is left to read again
 }
@@ -124,7 +122,7 @@ void SettingsStore::save() {
   }
   std::string error;
   if (!storage_->write(formatSettings(values_, gameName_), error)) {
-    Log::error("Settings could not be saved to " + storage_->describe() + ": " + error);
+    Log::error(msg::SettingsNotSaved, {storage_->describe(), error});
   }
 }
 

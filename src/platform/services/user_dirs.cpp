@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/atomic_file.h"
+#include "platform/services/services_messages.h"
 
 namespace eng {
 namespace {
@@ -35,7 +36,7 @@ std::filesystem::path homeDirectory() {
   std::error_code error;
   std::filesystem::path current = std::filesystem::current_path(error);
   if (error) current = ".";
-  Log::warning("HOME is not set; using the current directory " + current.string());
+  Log::warning(msg::HomeNotSet, {current.string()});
   return current;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/services.h"
+#include "platform/services/services_messages.h"
 #include "service_test_support.h"
 
 namespace eng {
@@ -29,7 +30,8 @@ TEST_F(AdvertisingTest, RecordsEveryCallInOrderAndLogsIt) {
   EXPECT_TRUE(ads.initialized());
   EXPECT_FALSE(ads.bannerVisible());
   EXPECT_EQ(Log::count(LogLevel::Info), 7);
-  EXPECT_TRUE(Log::contains(LogLevel::Info, "Advertising initialize: already initialized"));
+  EXPECT_TRUE(
+      Log::contains(LogLevel::Info, msg::AdvertisingCall, {"initialize", "already initialized"}));
   EXPECT_EQ(Log::count(LogLevel::Warning) + Log::count(LogLevel::Error), 0);
 
   ads.clearCalls();
@@ -50,7 +52,8 @@ TEST_F(AdvertisingTest, ConsentIsReadFromTheSettingsAtEachCall) {
 
   settings.setInt("ConsentSet", 0);
   ads.initialize();
-  EXPECT_TRUE(Log::contains(LogLevel::Info, "Advertising initialize: non-personalized ads"));
+  EXPECT_TRUE(
+      Log::contains(LogLevel::Info, msg::AdvertisingCall, {"initialize", "non-personalized ads"}));
 }
 
 class HeadlessDeviceTest : public ::testing::Test {

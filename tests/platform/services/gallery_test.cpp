@@ -4,6 +4,7 @@
 #include "platform/services/gallery.h"
 
 #include "platform/core/log.h"
+#include "platform/services/services_messages.h"
 #include "platform/services/user_dirs.h"
 #include "png_test_images.h"
 #include "service_test_support.h"
@@ -38,7 +39,7 @@ TEST_F(FileGalleryTest, SavesAPngThatDecodesToThePictureTopRowFirst) {
   EXPECT_EQ(result.path, root / "Saffrine" / "Plumvale0.png");
   EXPECT_TRUE(gallery.exists("Saffrine", "Plumvale0.png"));
   EXPECT_EQ(listFolder(root / "Saffrine"), std::vector<std::string>{"Plumvale0.png"});
-  EXPECT_TRUE(Log::contains(LogLevel::Info, "Gallery saved " + result.path.string()));
+  EXPECT_TRUE(Log::contains(LogLevel::Info, msg::GallerySaved, {result.path.string()}));
 
   const testing::RawPng raw = decodeRaw(bytesOf(result.path));
   ASSERT_EQ(raw.width, 7);
@@ -57,7 +58,7 @@ TEST_F(FileGalleryTest, NeverOverwritesAPicture) {
   EXPECT_EQ(again.reason, "exists");
   EXPECT_EQ(readFile(root / "Saffrine" / "Plumvale0.png"), first);
   EXPECT_TRUE(
-      Log::contains(LogLevel::Error, "Gallery could not save " + again.path.string() + ": exists"));
+      Log::contains(LogLevel::Error, msg::GalleryNotSaved, {again.path.string(), "exists"}));
 
   // Any entry takes the name, even one that is not a picture.
   std::filesystem::create_directory(root / "Saffrine" / "taken.png");
@@ -78,7 +79,7 @@ TEST_F(FileGalleryTest, TheFirstSaveSweepsTemporariesOfKilledSaves) {
   }
   ASSERT_TRUE(gallery.save(patternImage(), "Saffrine", "Plumvale0.png").ok());
   EXPECT_EQ(listFolder(album), (std::vector<std::string>{"Plumvale0.png", "Plumvale2.png"}));
-  EXPECT_TRUE(Log::contains("Removed 1 unfinished photo files from " + album.string()));
+  EXPECT_TRUE(Log::contains(msg::GalleryLeftoversRemoved, {1, album.string()}));
 }
 
 TEST_F(FileGalleryTest, RefusesNamesThatCouldLeaveTheAlbum) {
@@ -93,7 +94,7 @@ TEST_F(FileGalleryTest, RefusesNamesThatCouldLeaveTheAlbum) {
     EXPECT_EQ(gallery.save(patternImage(), "Saffrine", bad).status, GalleryStatus::InvalidName);
     EXPECT_FALSE(gallery.exists(bad, "Plumvale0.png"));
     EXPECT_FALSE(gallery.exists("Saffrine", bad));
-    EXPECT_EQ(Log::countPrefix("Gallery could not save "), 2);
+    EXPECT_EQ(Log::countPrefix(msg::GalleryNotSaved), 2);
   }
   EXPECT_TRUE(listFolder(root.path()).empty());
   EXPECT_TRUE(listFolder(root.path().parent_path() / "up").empty());
@@ -103,8 +104,8 @@ TEST_F(FileGalleryTest, ReportsAnAlbumThatCannotBeWritten) {
   writeFile(root / "Saffrine", "a file where the album folder should be");
   const GalleryResult result = gallery.save(patternImage(), "Saffrine", "Plumvale0.png");
   EXPECT_EQ(result.status, GalleryStatus::WriteFailed);
-  EXPECT_EQ(Log::countPrefix("Gallery could not save " + result.path.string() +
-                             ": cannot create the album folder "),
+  EXPECT_EQ(Log::countPrefix(msg::GalleryNotSaved,
+                             {result.path.string(), "cannot create the album folder "}),
             1);
 
   FileGallery underAFile(root / "Saffrine" / "pictures");
@@ -173,7 +174,7 @@ TEST_F(RecordingGalleryTest, FailsWhenToldAndRecordsNothing) {
   EXPECT_EQ(result.status, GalleryStatus::WriteFailed);
   EXPECT_TRUE(gallery.pictures().empty());
   EXPECT_FALSE(gallery.exists("Saffrine", "Plumvale0.png"));
-  EXPECT_EQ(Log::countPrefix("Gallery could not save Saffrine/Plumvale0.png: "), 1);
+  EXPECT_EQ(Log::countPrefix(msg::GalleryNotSaved, {"Saffrine/Plumvale0.png"}), 1);
 }
 
 // The browser's album cap: the oldest photos go first, only as many as the new one needs.

@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include "platform/core/log.h"
+#include "platform/render/render_messages.h"
 #include "png_test_images.h"
 #include "service_test_support.h"
 
@@ -113,7 +114,7 @@ TEST(PngCodecTest, BadDataIsRefusedWithAnError) {
     EXPECT_FALSE(decodePng(bytes.data(), bytes.size(), image));
     EXPECT_TRUE(image.empty());
     EXPECT_TRUE(image.rgba.empty());
-    EXPECT_EQ(Log::countPrefix("PNG could not be decoded: "), 1);
+    EXPECT_EQ(Log::countPrefix(msg::PngNotDecoded), 1);
   }
 }
 
@@ -139,7 +140,7 @@ TEST(PngCodecTest, MalformedImagesAreNotEncoded) {
     EXPECT_FALSE(encodePng(image, png));
     EXPECT_TRUE(png.empty());
   }
-  EXPECT_EQ(Log::countPrefix("PNG could not be encoded: "), 2);
+  EXPECT_EQ(Log::count(msg::PngImageMismatch), 2);
 }
 
 TEST(PngCodecTest, FilesRoundTripAndMissingFilesAreReported) {
@@ -152,13 +153,12 @@ TEST(PngCodecTest, FilesRoundTripAndMissingFilesAreReported) {
 
   EXPECT_FALSE(readPngFile(dir / "missing.png", read));
   EXPECT_TRUE(read.empty());
-  EXPECT_TRUE(Log::contains(LogLevel::Error,
-                            "PNG file could not be opened: " + (dir / "missing.png").string()));
-  EXPECT_FALSE(readPngFile(dir.path(), read));
   EXPECT_TRUE(
-      Log::contains(LogLevel::Error, "PNG file could not be opened: " + dir.path().string()));
+      Log::contains(LogLevel::Error, msg::PngFileNotOpened, {(dir / "missing.png").string()}));
+  EXPECT_FALSE(readPngFile(dir.path(), read));
+  EXPECT_TRUE(Log::contains(LogLevel::Error, msg::PngFileNotOpened, {dir.path().string()}));
   EXPECT_FALSE(writePngFile(image, dir / "no such folder" / "picture.png"));
-  EXPECT_EQ(Log::countPrefix("PNG file could not be written: "), 1);
+  EXPECT_EQ(Log::countPrefix(msg::PngFileNotWritten), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/core/log.h"
+#include "platform/services/services_messages.h"
 #include "platform/services/settings_store.h"
 #include "service_test_support.h"
 
@@ -71,7 +72,7 @@ TEST_F(SettingsFileTest, CorruptFileIsKeptAsideAndTheNextWriteIsGood) {
 
     auto store = open();
     EXPECT_FALSE(store->has("sound_on"));
-    EXPECT_EQ(Log::countPrefix("Settings in " + file.string() + " are corrupt ("), 1);
+    EXPECT_EQ(Log::countPrefix(msg::SettingsCorruptKeptAside, {file.string()}), 1);
     const std::vector<std::string> copies = keptAside(file);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readFile(file.parent_path() / copies[0]), bytes);
@@ -125,7 +126,7 @@ TEST_F(SettingsFileTest, UnreadableFileIsLeftAloneAndDefaultsUsed) {
     std::filesystem::create_directories(file.parent_path());
     c.make(file);
     auto store = open();
-    EXPECT_EQ(Log::countPrefix("Settings in " + file.string() + " could not be read ("), 1);
+    EXPECT_EQ(Log::countPrefix(msg::SettingsUnreadable, {file.string()}), 1);
     EXPECT_TRUE(keptAside(file).empty());
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file)));
 
@@ -170,7 +171,7 @@ TEST_F(SettingsFileTest, StaleTemporariesAreRemovedAtStartUp) {
   EXPECT_EQ(listFolder(folder),
             (std::vector<std::string>{".settings.txt.tmp-0-99", ".settings.txt.tmp-x-1",
                                       "notes.txt", "settings.txt.tmp-0-2"}));
-  EXPECT_TRUE(Log::contains("Removed 3 unfinished settings files from " + folder.string()));
+  EXPECT_TRUE(Log::contains(msg::SettingsLeftoversRemoved, {3, folder.string()}));
 }
 
 TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileIntact) {
@@ -186,7 +187,7 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(readFile(file), before);
   EXPECT_EQ(listFolder(file.parent_path()), std::vector<std::string>{"settings.txt"});
   EXPECT_EQ(store->getString("note"), std::string(200, 'x'));
-  EXPECT_EQ(Log::countPrefix("Settings could not be saved to " + file.string() + ": "), 1);
+  EXPECT_EQ(Log::countPrefix(msg::SettingsNotSaved, {file.string()}), 1);
   EXPECT_EQ(open()->getString("note"), "");
 }
 
@@ -198,7 +199,7 @@ TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsReportedAndValuesStayInMemor
 
   store.setInt("LastImage", 1);
   EXPECT_EQ(store.getInt("LastImage"), 1);
-  EXPECT_EQ(Log::countPrefix("Settings could not be saved to " + blocked.string() + ": "), 1);
+  EXPECT_EQ(Log::countPrefix(msg::SettingsNotSaved, {blocked.string()}), 1);
 }
 
 }  // namespace

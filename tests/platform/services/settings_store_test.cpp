@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/services/services_messages.h"
 #include "platform/services/settings_store.h"
 #include "service_test_support.h"
 
@@ -172,7 +173,7 @@ TEST_F(SettingsStoreTest, UnusableTextIsKeptAsideAndReplacedByDefaults) {
     SCOPED_TRACE(name);
     Log::clear();
     auto store = open(text);
-    EXPECT_EQ(Log::countPrefix("Settings in memory are corrupt ("), 1);
+    EXPECT_EQ(Log::countPrefix(msg::SettingsCorruptKeptAside, {"memory"}), 1);
     EXPECT_EQ(Log::count(LogLevel::Error), 1);
     ASSERT_EQ(memory->keptAside().size(), 1u);
     EXPECT_EQ(memory->keptAside()[0], text);
@@ -210,7 +211,7 @@ TEST_F(SettingsStoreTest, UnreadableStorageIsLeftAloneAndReadAgainBeforeTheFirst
     stored.setReadFails(true);
     SettingsStore store(std::move(storage));
     EXPECT_FALSE(store.has("a"));
-    EXPECT_EQ(Log::countPrefix("Settings in memory could not be read ("), 1);
+    EXPECT_EQ(Log::countPrefix(msg::SettingsUnreadable, {"memory"}), 1);
     EXPECT_TRUE(stored.keptAside().empty());
 
     stored.setReadFails(!readableLater);
@@ -235,7 +236,7 @@ TEST_F(SettingsStoreTest, FailedWriteKeepsValuesInMemoryAndTheOldText) {
   EXPECT_EQ(store->getString("sound_on"), "off");
   EXPECT_EQ(store->getInt("LastImage"), 3);
   EXPECT_EQ(memory->text().value(), before);
-  EXPECT_EQ(Log::countPrefix("Settings could not be saved to memory: "), 2);
+  EXPECT_EQ(Log::countPrefix(msg::SettingsNotSaved, {"memory"}), 2);
 
   // Once writing works again, the next change saves everything set meanwhile.
   memory->setWriteFails(false);

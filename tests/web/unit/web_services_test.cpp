@@ -7,6 +7,7 @@
 #include "platform/backend/web/browser_device.h"
 #include "platform/backend/web/download_gallery.h"
 #include "platform/backend/web/local_storage_settings.h"
+#include "platform/backend/web/web_messages.h"
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
 
@@ -146,7 +147,7 @@ TEST_F(DeviceOnPage, ReachabilityFollowsTheOnlineStateAndVibrationTheBrowser) {
   fake_page::setCanVibrate(false);
   device.vibrate();
   device.vibrate();
-  EXPECT_EQ(Log::countPrefix("This browser does not vibrate"), 1);
+  EXPECT_EQ(Log::count(msg::BrowserDoesNotVibrate), 1);
   EXPECT_TRUE(device.hasPermission("android.permission.WRITE_EXTERNAL_STORAGE"));
 }
 

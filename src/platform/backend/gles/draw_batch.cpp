@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/backend/gles/texture_cache.h"
 #include "platform/core/log.h"
 
@@ -127,7 +128,7 @@ void DrawBatch::quad(const Vertex corners[4]) {
 
 void DrawBatch::triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
   if (vertices.size() > kMaxVertices) {
-    Log::error("Mesh has more vertices than one draw can take; not drawn");
+    Log::error(msg::MeshTooManyVertices);
     return;
   }
   reserve(vertices.size());

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -20,13 +21,13 @@ bool FontFace::loadFile(const std::filesystem::path& file) {
   const bool regular = std::filesystem::is_regular_file(file, ec);
   const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
   if (!regular || ec || size > kMaxFontBytes) {
-    Log::warning("Font file cannot be read; text is not drawn", file.string());
+    Log::warning(msg::FontFileUnreadable, file.string());
     return false;
   }
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    Log::warning("Font file cannot be read; text is not drawn", file.string());
+    Log::warning(msg::FontFileUnreadable, file.string());
     return false;
   }
   return loadBytes(std::move(bytes), file.string());
@@ -41,7 +42,7 @@ bool FontFace::loadBytes(std::vector<std::uint8_t> bytes, const std::string& nam
   if (!problem.empty() || stbtt_InitFont(info_.get(), bytes_.data(), 0) == 0) {
     // The reason goes with the file name, so the message itself stays the same for every fault.
     Log::warning(
-        "Font file is not a usable TrueType font; text is not drawn",
+        msg::FontFileNotTrueType,
         name + ": " + (problem.empty() ? std::string("refused by the rasteriser") : problem));
     bytes_.clear();
     return false;

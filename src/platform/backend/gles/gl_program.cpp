@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -23,7 +24,7 @@ GLuint compile(GLenum type, const char* source) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    Log::error("Shader does not compile: " + shaderLog(shader));
+    Log::error(msg::ShaderNotCompiled, {shaderLog(shader)});
     glDeleteShader(shader);
     return 0;
   }
@@ -53,7 +54,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &len);
     std::string text(static_cast<std::size_t>(len > 0 ? len : 0), '\0');
     if (len > 0) glGetProgramInfoLog(program_, len, nullptr, text.data());
-    Log::error("Shader program does not link: " + text);
+    Log::error(msg::ShaderProgramNotLinked, {text});
     glDeleteProgram(program_);
     program_ = 0;
   }

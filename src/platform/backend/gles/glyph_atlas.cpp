@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -88,7 +89,7 @@ const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int faceId, int pixelS
     if (!placed) {
       reset();
       if (!place(bmp.width, bmp.height, x, y)) {
-        Log::warning("Glyph larger than the text atlas; not drawn");
+        Log::warning(msg::GlyphTooLarge);
         g.fits = false;
         return glyphs_.emplace(key, g).first->second;
       }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -22,8 +23,7 @@ bool RenderTarget::create(int width, int height) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
-    Log::error("Render target size not supported: " + std::to_string(width) + " x " +
-               std::to_string(height));
+    Log::error(msg::RenderTargetSizeUnsupported, {width, height});
     return false;
   }
   glGenTextures(1, &texture_);
@@ -35,7 +35,7 @@ bool RenderTarget::create(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::error("Render target is incomplete on this GPU");
+    Log::error(msg::RenderTargetIncomplete);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     release();
     return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/backend/gles/text_layout.h"
 #include "platform/core/log.h"
 
@@ -47,7 +48,7 @@ const FontFace& TextRenderer::face(bool bold) {
   if (other.loaded()) return other;
   if (!reportedNoFont_) {
     reportedNoFont_ = true;
-    Log::error(kNoUsableFont);
+    Log::error(msg::NoUsableFont);
   }
   return wanted;
 }

@@ -22,7 +22,6 @@ class TextRenderer {
   explicit TextRenderer(std::filesystem::path fontDirectory = kDefaultFontDirectory);
   void draw(DrawBatch& batch, TextureCache& textures, std::string_view text, const Rect& rect,
             float pixelSize, TextAlign align, bool bold, Rgba8 color);
-  static constexpr const char* kNoUsableFont = "No usable font; text is not drawn";
 
   // The face text of this weight is drawn with (loaded on first use): the other weight when this
   // one cannot be loaded.

@@ -1,5 +1,6 @@
 #include "platform/backend/gles/texture_cache.h"
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::gles {
@@ -71,7 +72,7 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
   Texture& t = *texture;
   if (t.width() > maxSize_ || t.height() > maxSize_) {
     if (reportedTooLarge_.insert(&t).second) {
-      Log::error("Texture larger than the GPU allows; drawn white", t.name());
+      Log::error(msg::TextureTooLarge, t.name());
     }
     return white_;
   }

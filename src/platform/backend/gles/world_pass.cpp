@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backend/gles/gles_messages.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/particles.h"
@@ -63,7 +64,7 @@ struct WorldDrawer {
     for (int i : mesh.triangles)
       ok = ok && i >= 0 && static_cast<std::size_t>(i) < mesh.vertices.size();
     if (!ok && pass.reportedMeshes_.insert(&mesh).second) {
-      Log::error("Mesh has triangle indices outside its vertices; not drawn", owner);
+      Log::error(msg::MeshIndicesOutside, owner);
     }
     return ok;
   }

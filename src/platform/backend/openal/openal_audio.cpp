@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/openal/openal_messages.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
@@ -10,12 +11,12 @@ namespace eng::openal {
 OpenAlAudio::OpenAlAudio() {
   device_ = alcOpenDevice(nullptr);
   if (!device_) {
-    Log::warning("No audio device; the game runs silent");
+    Log::warning(msg::NoAudioDevice);
     return;
   }
   context_ = alcCreateContext(device_, nullptr);
   if (!context_ || alcMakeContextCurrent(context_) != ALC_TRUE) {
-    Log::warning("Audio device has no usable context; the game runs silent");
+    Log::warning(msg::NoAudioContext);
     if (context_) alcDestroyContext(context_);
     alcCloseDevice(device_);
     context_ = nullptr;
@@ -26,7 +27,7 @@ OpenAlAudio::OpenAlAudio() {
 OpenAlAudio::OpenAlAudio(ALCdevice* device, ALCcontext* context)
     : device_(device), context_(context) {
   if (!context_ || alcMakeContextCurrent(context_) != ALC_TRUE) {
-    Log::warning("Audio device has no usable context; the game runs silent");
+    Log::warning(msg::NoAudioContext);
     if (context_) alcDestroyContext(context_);
     if (device_) alcCloseDevice(device_);
     context_ = nullptr;
@@ -72,7 +73,7 @@ ALuint OpenAlAudio::bufferFor(const AudioClipPtr& clip) {
                       !clip->samples.empty() &&
                       clip->samples.size() % static_cast<std::size_t>(clip->channels) == 0;
   if (!usable) {
-    Log::error("Audio clip has no playable PCM data; not played", clip->name);
+    Log::error(msg::ClipHasNoPcm, clip->name);
     return 0;
   }
   BufferEntry b;
@@ -83,7 +84,7 @@ ALuint OpenAlAudio::bufferFor(const AudioClipPtr& clip) {
                clip->samples.data(),
                static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
   if (alGetError() != AL_NO_ERROR) {
-    Log::error("Audio clip could not be loaded into the audio device", clip->name);
+    Log::error(msg::ClipNotLoaded, clip->name);
     alDeleteBuffers(1, &b.buffer);
     return 0;
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/backend/sdl/sdl_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::sdl {
@@ -25,7 +26,7 @@ bool SdlDevice::openHaptic() {
       haptic_ = nullptr;
     }
   }
-  if (!haptic_) Log::info("No vibration device; vibration does nothing here");
+  if (!haptic_) Log::info(msg::NoVibrationDevice);
   return haptic_ != nullptr;
 }
 
@@ -34,7 +35,7 @@ void SdlDevice::vibrate() {
 }
 
 void SdlDevice::requestPermission(std::string_view name) {
-  Log::info("Permission " + std::string(name) + " needs no request on the desktop");
+  Log::info(msg::DesktopPermissionNeedsNoRequest, {name});
 }
 
 bool SdlDevice::internetReachable() const {

@@ -5,6 +5,7 @@
 
 #include "platform/backend/gles/gl.h"
 #include "platform/backend/sdl/library_pin.h"
+#include "platform/backend/sdl/sdl_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::sdl {
@@ -17,8 +18,7 @@ WindowSize fittedSize(SDL_Window* window) {
   const int display = window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    Log::info(std::string("No display size known; the window opens at 540 x 960: ") +
-              SDL_GetError());
+    Log::info(msg::NoDisplaySize, {SDL_GetError()});
     return {540, 960};
   }
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -43,7 +43,7 @@ bool SdlWindow::fullscreen() const {
 
 void SdlWindow::setFullscreen(bool on) const {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Log::warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
+    Log::warning(msg::FullScreenNotSwitched, {SDL_GetError()});
   }
 }
 
@@ -51,7 +51,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
   // Touches are the game's input; the mouse must not also arrive as a finger.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::error(std::string("No video driver: ") + SDL_GetError());
+    Log::error(msg::NoVideoDriver, {SDL_GetError()});
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow);
@@ -71,7 +71,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!w->window_) {
-    Log::error(std::string("Window cannot be created: ") + SDL_GetError());
+    Log::error(msg::WindowNotCreated, {SDL_GetError()});
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
@@ -85,17 +85,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
   }
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
-    Log::error(std::string("No OpenGL ES 3.0 context: ") + SDL_GetError());
+    Log::error(msg::NoGlesContext, {SDL_GetError()});
     return nullptr;  // the destructor closes the window
   }
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
-    Log::error(std::string("The context is not OpenGL ES 3: ") + (version ? version : "unknown"));
+    Log::error(msg::ContextNotGles3, {version ? version : "unknown"});
     return nullptr;
   }
   pinLoadedLibraries();  // the GL driver is loaded now
   if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
-    Log::info("No vsync on this display; frames are paced by the clock");
+    Log::info(msg::NoVsync);
   }
   return w;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backend/web/page_bridge.h"
+#include "platform/backend/web/web_messages.h"
 #include "platform/core/log.h"
 
 namespace eng::web {
@@ -14,7 +15,7 @@ constexpr int kVibrationMs = 200;
 void BrowserDevice::vibrate() {
   if (!page::vibrate(kVibrationMs) && !vibrationMissingLogged_) {
     vibrationMissingLogged_ = true;
-    Log::info("This browser does not vibrate; vibration does nothing here");
+    Log::info(msg::BrowserDoesNotVibrate);
   }
 }
 
@@ -23,7 +24,7 @@ bool BrowserDevice::internetReachable() const {
 }
 
 void BrowserDevice::requestPermission(std::string_view name) {
-  Log::info("Permission " + std::string(name) + " needs no request in the browser");
+  Log::info(msg::BrowserPermissionNeedsNoRequest, {name});
 }
 
 bool BrowserDevice::takeQuitRequest() {

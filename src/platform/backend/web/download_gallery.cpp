@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "platform/backend/web/page_bridge.h"
+#include "platform/backend/web/web_messages.h"
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/gallery_checks.h"
+#include "platform/services/services_messages.h"
 
 // The page's album in IndexedDB. Every call returns at once; the answers come back through the
 // salon_album_* functions below, from the browser's event loop, between frames.
@@ -185,13 +187,13 @@ DownloadGallery::DownloadGallery(std::string key, std::string albumKey)
       }
       stored_.push_back(std::move(s));
     }
-    if (damaged) Log::warning("Some lines of the album's list were damaged and left out");
+    if (damaged) Log::warning(msg::AlbumListDamaged);
     std::sort(stored_.begin(), stored_.end(),
               [](const Stored& x, const Stored& y) { return x.order < y.order; });
   }
   for (const Stored& s : stored_) listedAtStart_.insert(s.entry);
   if (salon_js_album_install() == 0 && !stored_.empty()) {
-    Log::warning("This browser keeps no album; the photos stay in the downloads");
+    Log::warning(msg::BrowserKeepsNoAlbum);
   }
 }
 
@@ -211,7 +213,7 @@ void DownloadGallery::remember(const std::string& entry) {
   std::string error;
   if (!page::storageSet(key_, text, error) && !storageWarned_) {
     storageWarned_ = true;
-    Log::warning("Saved picture names are kept for this visit only: " + error);
+    Log::warning(msg::SavedNamesForThisVisit, {error});
   }
 }
 
@@ -223,7 +225,7 @@ void DownloadGallery::writeAlbumIndex() {
   std::string error;
   if (!page::storageSet(albumKey_, text, error) && !albumWarned_) {
     albumWarned_ = true;
-    Log::warning("The album's list is kept for this visit only: " + error);
+    Log::warning(msg::AlbumListForThisVisit, {error});
   }
 }
 
@@ -254,7 +256,7 @@ GalleryResult DownloadGallery::save(const Image& image, std::string_view album,
     const std::size_t go = photosToLetGo(sizes, png.size(), kAlbumCapBytes);
     for (std::size_t i = 0; i < go; ++i) {
       salon_js_album_remove(stored_[i].entry.c_str());
-      Log::warning("The album was full: " + stored_[i].entry + " was let go to make room");
+      Log::warning(msg::AlbumFullLetGo, {stored_[i].entry});
     }
     stored_.erase(stored_.begin(), stored_.begin() + static_cast<std::ptrdiff_t>(go));
     droppedOnLastSave_ = go > 0;
@@ -286,7 +288,7 @@ GalleryResult DownloadGallery::remove(std::string_view album, std::string_view f
   stored_.erase(it);
   salon_js_album_remove(entry.c_str());
   writeAlbumIndex();
-  Log::info("Gallery removed " + entry);
+  Log::info(msg::GalleryRemoved, {entry});
   return GalleryResult{GalleryStatus::Saved, {}, entry};
 }
 
@@ -345,7 +347,7 @@ std::string DownloadGallery::savedNotice() const {
 }
 
 void DownloadGallery::storeFailed(const std::string& entry, const std::string& reason) {
-  Log::warning("The album could not keep " + entry + ": " + reason);
+  Log::warning(msg::AlbumCouldNotKeep, {entry, reason});
   forget(entry);
   writeAlbumIndex();
 }
@@ -359,8 +361,7 @@ void DownloadGallery::keepOnly(const std::set<std::string, std::less<>>& present
                                }),
                 stored_.end());
   if (stored_.size() != before) {
-    Log::warning("The album lost " + std::to_string(before - stored_.size()) +
-                 " photos the browser no longer keeps");
+    Log::warning(msg::AlbumLostPhotos, {before - stored_.size()});
     writeAlbumIndex();
   }
 }

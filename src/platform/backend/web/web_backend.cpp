@@ -1,6 +1,7 @@
 #include "platform/backend/web/web_backend.h"
 
 #include "platform/backend/web/page_bridge.h"
+#include "platform/backend/web/web_messages.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<WebBackend> WebBackend::create(std::string selector) {
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector.c_str(), &attrs);
   if (context <= 0) {
-    Log::error("This browser gives no WebGL2 context to " + selector + "; the game cannot draw");
+    Log::error(msg::NoWebGl2Context, {selector});
     return nullptr;
   }
   return std::unique_ptr<WebBackend>(new WebBackend(std::move(selector), context));
@@ -180,7 +181,7 @@ void WebBackend::setHidden(bool hidden) {
 }
 
 void WebBackend::loseContext() {
-  Log::warning("The browser took the WebGL context away; drawing waits for it to come back");
+  Log::warning(msg::WebGlContextLost);
   // Every GL call on a lost context does nothing, so the old GL objects are let go now.
   renderer_.reset();
 }
@@ -188,7 +189,7 @@ void WebBackend::loseContext() {
 void WebBackend::restoreContext() {
   emscripten_webgl_make_context_current(context_);
   renderer_ = std::make_unique<gles::GlesRenderer>();
-  Log::info("The WebGL context is back; every texture is uploaded again");
+  Log::info(msg::WebGlContextRestored);
 }
 
 void WebBackend::pollEvents(Engine&, Input& input) {
