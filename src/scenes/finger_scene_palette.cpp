@@ -24,7 +24,7 @@ namespace {
 
 constexpr eng::Vec2 kBarSize{530, 125};
 constexpr float kBarY = safe::kBottom + kBarSize.y / 2;
-constexpr float kTabSize = 70;
+constexpr float kTabSize = kMinTouch;
 constexpr float kTabY = safe::kBottom + kBarSize.y + 10 + kTabSize / 2;
 constexpr float kTabStep = 84;
 constexpr float kControlsY = kTabY + kTabSize / 2 + 12 + 38;
@@ -32,8 +32,8 @@ constexpr float kColourStep = 63;  // eight buttons across a bar
 constexpr eng::Vec2 kBottleSize{55, 80};
 constexpr float kTipSize = 56;
 constexpr float kTipRowY = 31;  // the brush bar holds two rows of tips
-constexpr float kDecorationStep = 110;
-constexpr eng::Vec2 kDecorationSize{65, 65};
+constexpr float kDecorationStep = 120;
+constexpr eng::Vec2 kDecorationSize{kMinTouch, kMinTouch};
 constexpr int kFlashCanvasOrder = 200;
 constexpr const char* kNotePicture = "ui/panels/hint";  // a soft white pill, like the hand's note
 constexpr eng::Color kCaptionInk{0.35f, 0.15f, 0.3f, 1};

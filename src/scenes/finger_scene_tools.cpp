@@ -44,7 +44,7 @@ constexpr ToolLook kDesignBrush{"tools/design_brush", {0.5f, 0.9722f}, {1.0f, 3.
 constexpr ToolLook kDesignGlitterBrush{
     "tools/design_glitter_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};
 
-constexpr float kIconRadius = 0.65f;
+constexpr float kIconRadius = 0.73f;  // 48 dp across on a 360-dp phone; the icons are 1.5 apart
 constexpr int kWetGlints = 24;
 constexpr int kTwinkles = 6;  // the badges are 1.3 units across
 constexpr eng::Vec3 kOverhangCentre{0, 4.0f, 0};

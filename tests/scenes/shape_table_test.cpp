@@ -113,6 +113,18 @@ void checkNotice(eng::Engine& e, const std::string& where) {
   notice->transform().setLocalPosition(rest);
 }
 
+// Each bar of the finger scene's palette shown on its own, as its tab shows it, checked with the
+// scene's world targets, hidden again.
+void checkBars(eng::Engine& e, const std::vector<KeyObject>& keys, const std::string& where) {
+  for (const char* name : {"PolishBar", "GlitterBar", "BrushBar", "PatternBar", "JewelBar"}) {
+    eng::GameObject* bar = newest(e, name);
+    ASSERT_NE(bar, nullptr) << where << " has no " << name;
+    bar->setActive(true);
+    layout_test::expectSoundLayout(e, fingerTargets(e), keys, where + " with its " + name);
+    bar->setActive(false);
+  }
+}
+
 class ShapeTable : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
@@ -174,9 +186,9 @@ TEST_P(FingerShapeTable, TheFingerScenesAndTheirPopupsAreLaidOutSoundly) {
   enterFingerScene(1);
   waitForTheIntro();
   eng::Engine& e = engine();
-  layout_test::expectSoundLayout(e, fingerTargets(e),
-                                 {{"plate_curve", kNailShare}, {"ReferenceCard", kCardShare}},
-                                 "finger scene" + at);
+  const std::vector<KeyObject> keys{{"plate_curve", kNailShare}, {"ReferenceCard", kCardShare}};
+  layout_test::expectSoundLayout(e, fingerTargets(e), keys, "finger scene" + at);
+  checkBars(e, keys, "finger scene" + at);
   checkPopups(e, {"SettingsPopup", "ExitPopup", "SharePanel"}, "finger scene" + at);
   checkNotice(e, "finger scene" + at);
 

@@ -15,7 +15,22 @@ namespace {
 constexpr float kTopInset = 0.055f;
 constexpr float kBottomInset = 0.04f;
 constexpr float kSideInset = 0.025f;
-constexpr float kMinTarget = 0.09f;  // of the play area's width
+// A fingertip's touch, in dp; the native game counts one window pixel as one dp, the browser one
+// CSS pixel (the shapes of the tables are sizes in dp).
+constexpr float kMinTargetDp = 48;
+constexpr float kRounding = 0.01f;  // 72 units at 2/3 dp a unit are 48 dp, give or take a float
+// Not finger-sized yet (docs/layout.md, "What is not right yet"): the palette's bottles and tips,
+// and every target of a play area narrower than the narrowest phone (a phone turned to
+// landscape). They are held to the rule before, 9 % of the play area's width.
+constexpr float kNarrowestPortraitDp = 360;
+constexpr float kProportionalTarget = 0.09f;
+const char* const kNotYetFingerSized[] = {"bottle_", "tipbutton_"};
+
+float leastTarget(const std::string& name, float playAreaWidth) {
+  bool notYet = playAreaWidth < kNarrowestPortraitDp;
+  for (const char* prefix : kNotYetFingerSized) notYet = notYet || name.rfind(prefix, 0) == 0;
+  return notYet ? kProportionalTarget * playAreaWidth : kMinTargetDp - kRounding;
+}
 
 // The narrowest extent of a convex outline: the least, over its edges, of the farthest corner
 // from that edge's line.
@@ -71,10 +86,11 @@ eng::Rect safeArea(int width, int height) {
 void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int height,
                               const std::string& where) {
   const eng::Rect safe = safeArea(width, height);
-  const float w = playArea(width, height).w;
+  const float areaWidth = playArea(width, height).w;
   for (const Target& t : targets) {
     const std::string what = where + " " + t.name;
-    EXPECT_GE(narrowestWidth(t.outline), kMinTarget * w) << what;
+    EXPECT_GE(narrowestWidth(t.outline), leastTarget(t.name, areaWidth))
+        << what << " is smaller than a fingertip";
     for (const eng::Vec2& p : t.outline)
       EXPECT_TRUE(safe.contains(p)) << what << " reaches (" << p.x << ", " << p.y << ")";
   }
