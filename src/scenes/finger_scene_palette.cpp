@@ -41,7 +41,7 @@ struct Arrangement {
 // One row of eight colours and two of tips, the cells as wide as eight fit across the safe width.
 constexpr Arrangement kCompact{125, 8, {63.5f, 0}, {63, 80}, 8, {63.5f, 63}, {63, 62}, kMinTouch};
 // Two rows of four colours and three of six tips, 48 dp and more on a 390-dp phone.
-constexpr Arrangement kTall{216, 4, {120, 100}, {100, 96}, 6, {78, 70}, {68, 68}, 96};
+constexpr Arrangement kTall{216, 4, {120, 100}, {100, 96}, 6, {78, 68}, {68, 68}, 96};
 
 constexpr float kBarWidth = 530;
 constexpr float kTabSize = kMinTouch;
