@@ -70,8 +70,9 @@ eng::Vec2 inRows(int i, int count, int perRow, eng::Vec2 step) {
 Place barPlace(const Arrangement& a) {
   return {{0, safe::kBottom + a.barHeight / 2}, {kBarWidth, a.barHeight}};
 }
+// Just above the bar, and below the design brush resting at the nail's right.
 float tabY(const Arrangement& a) {
-  return safe::kBottom + a.barHeight + 10 + kTabSize / 2;
+  return safe::kBottom + a.barHeight + 4 + kTabSize / 2;
 }
 // Back and the ways out, above the tabs.
 float controlsY(const Arrangement& a) {

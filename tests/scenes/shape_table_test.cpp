@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture/ScreenshotController.h"
@@ -113,15 +114,38 @@ void checkNotice(eng::Engine& e, const std::string& where) {
   notice->transform().setLocalPosition(rest);
 }
 
-// Each bar of the finger scene's palette shown on its own, as its tab shows it, checked with the
-// scene's world targets, hidden again.
+// Each bar of the finger scene's palette shown on its own, as its tab shows it, with the design
+// brush a pick from it brings to its rest beside the nail, checked with the scene's world
+// targets, hidden again.
 void checkBars(eng::Engine& e, const std::vector<KeyObject>& keys, const std::string& where) {
-  for (const char* name : {"PolishBar", "GlitterBar", "BrushBar", "PatternBar", "JewelBar"}) {
+  const std::pair<const char*, const char*> bars[] = {{"PolishBar", "Brush"},
+                                                      {"GlitterBar", "Glitter_Brush"},
+                                                      {"BrushBar", "Brush"},
+                                                      {"PatternBar", nullptr},
+                                                      {"JewelBar", nullptr}};
+  for (const auto& [name, brushName] : bars) {
     eng::GameObject* bar = newest(e, name);
     ASSERT_NE(bar, nullptr) << where << " has no " << name;
+    eng::GameObject* brush = brushName != nullptr ? newest(e, brushName) : nullptr;
     bar->setActive(true);
+    if (brush != nullptr) brush->setActive(true);
     layout_test::expectSoundLayout(e, fingerTargets(e), keys, where + " with its " + name);
     bar->setActive(false);
+    if (brush != nullptr) brush->setActive(false);
+  }
+}
+
+// Each stage tool at the rest where its icon slides it in (they take turns there), checked with
+// the scene's world targets, parked again.
+void checkTools(eng::Engine& e, const std::vector<KeyObject>& keys, const std::string& where) {
+  for (const char* name : {"Nail_cutter", "Paint_brush", "Glitter_brush"}) {
+    eng::GameObject* tool = newest(e, name);
+    ASSERT_NE(tool, nullptr) << where << " has no " << name;
+    const eng::Vec2 rest = tool->getComponent<Tool_Drag>()->Initial;
+    const eng::Vec3 parked = tool->transform().position();
+    tool->transform().setPosition({rest.x, rest.y, parked.z});
+    layout_test::expectSoundLayout(e, fingerTargets(e), keys, where + " with the " + name);
+    tool->transform().setPosition(parked);
   }
 }
 
@@ -189,6 +213,7 @@ TEST_P(FingerShapeTable, TheFingerScenesAndTheirPopupsAreLaidOutSoundly) {
   const std::vector<KeyObject> keys{{"plate_curve", kNailShare}, {"ReferenceCard", kCardShare}};
   layout_test::expectSoundLayout(e, fingerTargets(e), keys, "finger scene" + at);
   checkBars(e, keys, "finger scene" + at);
+  checkTools(e, keys, "finger scene" + at);
   checkPopups(e, {"SettingsPopup", "ExitPopup", "SharePanel"}, "finger scene" + at);
   checkNotice(e, "finger scene" + at);
 
