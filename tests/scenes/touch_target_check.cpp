@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/palette_layout.h"
 #include "shell/play_shape.h"
 
 namespace touch_test {
@@ -25,7 +26,8 @@ constexpr float kRounding = 0.01f;  // 72 units at 2/3 dp a unit are 48 dp, give
 // 1280 x 720 window). They are held to the rule before, 9 % of the play area's width.
 constexpr float kNarrowestPortraitDp = 360;
 constexpr float kPaletteRoomDp = 420;
-constexpr float kTallPaletteAspect = 1160.0f / 540.0f;  // height / width
+// Height / width of the play areas whose canvas holds the palette's tall arrangement.
+constexpr float kTallPaletteAspect = content::finger::PaletteLayout::kTallCanvasHeight / 540.0f;
 constexpr float kProportionalTarget = 0.09f;
 const char* const kPaletteColours[] = {"bottle_", "tipbutton_"};
 
