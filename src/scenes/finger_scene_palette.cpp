@@ -40,8 +40,9 @@ struct Arrangement {
 };
 // One row of eight colours and two of tips, the cells as wide as eight fit across the safe width.
 constexpr Arrangement kCompact{125, 8, {63.5f, 0}, {63, 80}, 8, {63.5f, 63}, {63, 62}, kMinTouch};
-// Two rows of four colours and three of six tips, 48 dp and more on a 390-dp phone.
-constexpr Arrangement kTall{216, 4, {120, 100}, {100, 96}, 6, {78, 68}, {68, 68}, 96};
+// Two rows of four colours and three of six tips, every cell kMinTouch and more: 48 dp on a tall
+// phone only 360 dp wide (360 x 800).
+constexpr Arrangement kTall{228, 4, {120, 104}, {100, 96}, 6, {78, 74}, {72, 72}, 96};
 
 constexpr float kBarWidth = 530;
 constexpr float kTabSize = kMinTouch;

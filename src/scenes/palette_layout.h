@@ -2,8 +2,8 @@
 // The finger scene's palette in two arrangements, chosen by the height of its canvas each frame
 // (a turned phone or a resized window switches at once). A phone of 9:19.5 and taller has room
 // between the palette and the tools resting beside the nail for bars of two and three rows, so
-// every colour and tip is 48 dp across on a 390-dp phone; a shorter canvas keeps one row of
-// colours and two of tips, finger-sized where the play area is about 420 dp wide or more.
+// every colour and tip is 48 dp across even on a phone 360 dp wide; a shorter canvas keeps one
+// row of colours and two of tips, finger-sized where the play area is about 420 dp wide or more.
 
 #include <vector>
 
@@ -15,7 +15,7 @@ class PaletteLayout : public eng::Component {
  public:
   // The canvas height (units) from which the tall arrangement fits: its tabs stay below the
   // design brush resting at the right of the nail.
-  static constexpr float kTallCanvasHeight = 1160;
+  static constexpr float kTallCanvasHeight = 1165;
 
   struct Place {
     eng::Vec2 position;  // local position, canvas units
