@@ -42,10 +42,11 @@ void buildGrid(SceneKit& kit, eng::GameObject& frame, AlbumController& album) {
     }
   }
   AlbumController* a = &album;
-  album.previousButton = &kit.button(frame, "AlbumPrevious", "ui/buttons/arrow_left", {0.5f, 0.5f},
-                                     {-150, kPageRowY}, {70, 70}, [a] { a->previousPage(); });
+  album.previousButton =
+      &kit.button(frame, "AlbumPrevious", "ui/buttons/arrow_left", {0.5f, 0.5f}, {-150, kPageRowY},
+                  {kMinTouch, kMinTouch}, [a] { a->previousPage(); });
   album.nextButton = &kit.button(frame, "AlbumNext", "ui/buttons/arrow_right", {0.5f, 0.5f},
-                                 {150, kPageRowY}, {70, 70}, [a] { a->nextPage(); });
+                                 {150, kPageRowY}, {kMinTouch, kMinTouch}, [a] { a->nextPage(); });
   album.pageText = &kit.text(frame, "AlbumPage", "1 / 1", {0.5f, 0.5f}, {0, kPageRowY}, {160, 50},
                              28, theme::kInk);
   album.emptyText = &kit.text(frame, "AlbumEmpty", "No photos yet.\nTake a photo of your nails!",
@@ -78,9 +79,9 @@ void buildViewer(SceneKit& kit, eng::GameObject& frame, AlbumController& album) 
            {420, 60}, 32, theme::kInk)
       .bold = true;
   kit.button(confirm.gameObject(), "AlbumDeleteYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
-             {-95, -40}, {150, 65}, [a] { a->confirmDelete(); });
+             {-95, -40}, kWideButtonSize, [a] { a->confirmDelete(); });
   kit.button(confirm.gameObject(), "AlbumDeleteNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {95, -40},
-             {150, 65}, [a] { a->cancelDelete(); });
+             kWideButtonSize, [a] { a->cancelDelete(); });
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr float kCloseCornerWidth = 90;
 // Settings row geometry (canvas units): the toggle's bar is centred at x 119.75 of the toggle so
 // that the knob covers its left end at the "on" position and its right end at the "off" one.
 constexpr float kRowWidth = 400;
-constexpr float kRowHeight = 70;
+constexpr float kRowHeight = kMinTouch;
 constexpr float kRowSpacing = 88;
 constexpr float kToggleLeft = 170;
 constexpr float kToggleWidth = 220;
@@ -247,8 +247,8 @@ SettingsPopupParts addSettingsPopup(eng::Engine& engine, eng::GameObject& canvas
                          {460, 580}, "Settings");
   eng::GameObject& frame = *parts.panel.frame;
   parts.rows = addSettingsRows(engine, frame, player, 130);
-  parts.closeButton = &kit.button(frame, "CloseButton", "ui/buttons/close", {1, 1}, {-44, -42},
-                                  {64, 67}, [settings] { settings->closepopup(); });
+  parts.closeButton = &kit.button(frame, "CloseButton", "ui/buttons/close", {1, 1}, {-46, -44},
+                                  kCloseButtonSize, [settings] { settings->closepopup(); });
   parts.homeButton = &kit.button(frame, "HomeButton", "ui/buttons/home", {0.5f, 0}, {-70, 92},
                                  {90, 94}, [settings] { settings->home(); });
   // Decided: the popup has an exit button. The back key opens the exit popup too, but a player
@@ -274,12 +274,13 @@ MenuParts addExitMenu(eng::Engine& engine, eng::GameObject& /*canvas*/,
   UiControl* control = &menu;
 
   parts.exitPopup = addExitPopup(engine, popupCanvas(engine));
-  parts.yes = &kit.button(*parts.exitPopup.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
-                          {-92, kExitButtonsY}, {150, 65}, [control] { control->Quit_Game(); });
+  parts.yes =
+      &kit.button(*parts.exitPopup.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
+                  {-92, kExitButtonsY}, kWideButtonSize, [control] { control->Quit_Game(); });
   SettingPopup* popup = settings != nullptr ? settings->popup : nullptr;
   eng::GameObject* settingsPanel = settings != nullptr ? settings->panel.root : nullptr;
   parts.no = &kit.button(*parts.exitPopup.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f},
-                         {92, kExitButtonsY}, {150, 65}, [control, popup, settingsPanel] {
+                         {92, kExitButtonsY}, kWideButtonSize, [control, popup, settingsPanel] {
                            control->Cancel_Button();
                            // The back key can open this popup over the settings popup; play
                            // resumes only with both closed.

@@ -32,6 +32,14 @@ inline constexpr eng::Color kBackdrop{0.165f, 0.063f, 0.188f,
 inline constexpr eng::Color kInvisible{1, 1, 1, 0};
 }  // namespace theme
 
+// The least a touch target is across, in canvas units: 48 dp on the narrowest phone the game is
+// laid out for (360 dp wide, so a unit is 2/3 dp), and more on every wider play area.
+inline constexpr float kMinTouch = 72;
+// The game's button shapes at that size: the wide word buttons (yes, no, accept) and the round
+// close button in a popup's corner.
+inline constexpr eng::Vec2 kWideButtonSize{166, kMinTouch};
+inline constexpr eng::Vec2 kCloseButtonSize{kMinTouch, 75};
+
 // Where touch targets may go on a portrait phone (9:16 up to 9:21): canvas units kept clear at
 // the top (notch, status bar) and bottom (home indicator, rounded corners) of the screen, and at
 // both sides. Controls anchored to an edge sit at least this far in.

@@ -1,6 +1,7 @@
 // The design palette of the finger scene: five tabs open five bars (polish colours, glitter
 // colours, brush tips, patterns, jewels) at the bottom of the screen, above them the back button
-// and the two ways out (the tick, and the showcase star that flashes white into scene 6).
+// and the two ways out (the tick, and the showcase star that flashes white into scene 6). Its
+// pieces take one of two arrangements by the canvas's height (palette_layout.h).
 //
 // Picking a polish or glitter colour shows its canvas on the nail and its design brush, locks the
 // colour buttons until a tab is pressed again and locks the pattern and jewel tabs until the
@@ -8,6 +9,8 @@
 // ways out. The polish, glitter and brush tabs are never locked, so every bar can be used again
 // after any pick. A brush tip picks its colour as its bottle does.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,24 +19,36 @@
 #include "design/locked_tab_hint.h"
 #include "level/Brush_Dragging.h"
 #include "scenes/finger_scene.h"
+#include "scenes/palette_layout.h"
 #include "scenes/scene_kit.h"
 
 namespace content::finger {
 
 namespace {
 
-constexpr eng::Vec2 kBarSize{530, 125};
-constexpr float kBarY = safe::kBottom + kBarSize.y / 2;
-constexpr float kTabSize = 70;
-constexpr float kTabY = safe::kBottom + kBarSize.y + 10 + kTabSize / 2;
+using Place = PaletteLayout::Place;
+
+// One arrangement of the palette (palette_layout.h), in canvas units. A colour's or tip's cell is
+// its touch area; the bottle picture keeps its shape inside it.
+struct Arrangement {
+  float barHeight;
+  int bottlesPerRow;
+  eng::Vec2 bottleStep, bottleCell;
+  int tipsPerRow;
+  eng::Vec2 tipStep, tipCell;
+  float decorationCell;
+};
+// One row of eight colours and two of tips, the cells as wide as eight fit across the safe width.
+constexpr Arrangement kCompact{125, 8, {63.5f, 0}, {63, 80}, 8, {63.5f, 63}, {63, 62}, kMinTouch};
+// Two rows of four colours and three of six tips, every cell kMinTouch and more: 48 dp on a tall
+// phone only 360 dp wide (360 x 800).
+constexpr Arrangement kTall{228, 4, {120, 104}, {100, 96}, 6, {78, 74}, {72, 72}, 96};
+
+constexpr float kBarWidth = 530;
+constexpr float kTabSize = kMinTouch;
 constexpr float kTabStep = 84;
-constexpr float kControlsY = kTabY + kTabSize / 2 + 12 + 38;
-constexpr float kColourStep = 63;  // eight buttons across a bar
-constexpr eng::Vec2 kBottleSize{55, 80};
-constexpr float kTipSize = 56;
-constexpr float kTipRowY = 31;  // the brush bar holds two rows of tips
-constexpr float kDecorationStep = 110;
-constexpr eng::Vec2 kDecorationSize{65, 65};
+constexpr eng::Vec2 kBackSize{75, 78};
+constexpr float kDecorationStep = 120;
 constexpr int kFlashCanvasOrder = 200;
 constexpr const char* kNotePicture = "ui/panels/hint";  // a soft white pill, like the hand's note
 constexpr eng::Color kCaptionInk{0.35f, 0.15f, 0.3f, 1};
@@ -45,10 +60,59 @@ float across(int i, int count, float step) {
   return (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * step;
 }
 
-eng::GameObject& bar(SceneKit& kit, eng::GameObject& ui, const char* name) {
-  eng::UIImage& panel = kit.image(ui, name, "palette/bar_panel", {0.5f, 0}, {0, kBarY}, kBarSize);
+// Item i of `count` in rows of `perRow` from the top, each row centred (the last may be shorter).
+eng::Vec2 inRows(int i, int count, int perRow, eng::Vec2 step) {
+  const int rows = (count + perRow - 1) / perRow;
+  const int row = i / perRow;
+  const int inRow = std::min(perRow, count - row * perRow);
+  return {across(i % perRow, inRow, step.x), -across(row, rows, step.y)};
+}
+
+Place barPlace(const Arrangement& a) {
+  return {{0, safe::kBottom + a.barHeight / 2}, {kBarWidth, a.barHeight}};
+}
+// Just above the bar, and below the design brush resting at the nail's right.
+float tabY(const Arrangement& a) {
+  return safe::kBottom + a.barHeight + 4 + kTabSize / 2;
+}
+// Back and the ways out, above the tabs.
+float controlsY(const Arrangement& a) {
+  return tabY(a) + kTabSize / 2 + 12 + kBackSize.y / 2;
+}
+Place bottlePlace(const Arrangement& a, int i) {
+  return {inRows(i, kColours, a.bottlesPerRow, a.bottleStep), a.bottleCell};
+}
+// The polish tips come first, then the glitter tips, row by row.
+Place tipPlace(const Arrangement& a, int i) {
+  return {inRows(i, 2 * kColours, a.tipsPerRow, a.tipStep), a.tipCell};
+}
+Place decorationPlace(const Arrangement& a, int i) {
+  return {{across(i, kDecorations, kDecorationStep), 0}, {a.decorationCell, a.decorationCell}};
+}
+
+// A UI piece placed in both arrangements.
+template <class Of>
+void arrange(PaletteLayout& layout, eng::UIElement& element, Of placeOf) {
+  layout.add(element, placeOf(kCompact), placeOf(kTall));
+}
+
+eng::GameObject& bar(SceneKit& kit, PaletteLayout& layout, eng::GameObject& ui, const char* name) {
+  eng::UIImage& panel = kit.image(ui, name, "palette/bar_panel", {0.5f, 0}, {}, {});
+  arrange(layout, panel, barPlace);
   panel.gameObject().setActive(false);
   return panel.gameObject();
+}
+
+// A colour's button in a bar: a bottle ("bottle_") or a brush tip ("tipbutton_"), its picture
+// kept in shape inside its cell.
+eng::UIButton& colourButton(SceneKit& kit, PaletteLayout& layout, eng::GameObject& bar,
+                            const std::string& name, const std::string& art, Place compact,
+                            Place tall, std::function<void()> pick) {
+  eng::UIButton& b = kit.button(bar, name, art, {0.5f, 0.5f}, {}, {}, std::move(pick));
+  eng::UIImage& picture = *b.gameObject().getComponent<eng::UIImage>();
+  picture.preserveAspect = true;
+  layout.add(picture, compact, tall);
+  return b;
 }
 
 }  // namespace
@@ -58,13 +122,14 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   eng::GameObject& ui = *parts.basics.canvas;
   auto& palette = e.createObject("NailsDes_OnOff").addComponent<NailsDes_OnOff>();
   NailsDes_OnOff* p = &palette;
+  PaletteLayout& layout = palette.gameObject().addComponent<PaletteLayout>();
 
   // ---- the bars; each bar's children are its buttons, in palette order
-  eng::GameObject& polishBar = bar(kit, ui, "PolishBar");
-  eng::GameObject& glitterBar = bar(kit, ui, "GlitterBar");
-  eng::GameObject& brushBar = bar(kit, ui, "BrushBar");
-  eng::GameObject& patternBar = bar(kit, ui, "PatternBar");
-  eng::GameObject& jewelBar = bar(kit, ui, "JewelBar");
+  eng::GameObject& polishBar = bar(kit, layout, ui, "PolishBar");
+  eng::GameObject& glitterBar = bar(kit, layout, ui, "GlitterBar");
+  eng::GameObject& brushBar = bar(kit, layout, ui, "BrushBar");
+  eng::GameObject& patternBar = bar(kit, layout, ui, "PatternBar");
+  eng::GameObject& jewelBar = bar(kit, layout, ui, "JewelBar");
   const std::vector<eng::GameObject*> bars{&polishBar, &glitterBar, &brushBar, &patternBar,
                                            &jewelBar};
 
@@ -88,38 +153,37 @@ void buildPalette(eng::Engine& e, Parts& parts) {
     eng::GameObject* glitterLayer = parts.glitterLayers[k];
     eng::GameObject* glitterTip = parts.glitterTips[k];
     // A bottle picks its colour's layer and shows that colour's tip on the design brush.
-    palette.Color_btns.push_back(&kit.button(polishBar, "bottle_" + polish,
-                                             "palette/bottles/" + polish, {0.5f, 0.5f},
-                                             {across(i, kColours, kColourStep), 0}, kBottleSize,
-                                             [p, polishLayer, polishTip, dropUnpainted] {
-                                               dropUnpainted(polishLayer);
-                                               p->Switch_Colors(*polishLayer);
-                                               p->Switch_brush(*polishTip);
-                                             }));
-    palette.Glitter_btns.push_back(&kit.button(glitterBar, "bottle_" + glitter,
-                                               "palette/bottles/" + glitter, {0.5f, 0.5f},
-                                               {across(i, kColours, kColourStep), 0}, kBottleSize,
-                                               [p, glitterLayer, glitterTip, dropUnpainted] {
-                                                 dropUnpainted(glitterLayer);
-                                                 p->Switch_Glitter_Colors(*glitterLayer);
-                                                 p->Switch_Glitter_Brush(*glitterTip);
-                                               }));
+    const Place bottleCompact = bottlePlace(kCompact, i), bottleTall = bottlePlace(kTall, i);
+    palette.Color_btns.push_back(
+        &colourButton(kit, layout, polishBar, "bottle_" + polish, "palette/bottles/" + polish,
+                      bottleCompact, bottleTall, [p, polishLayer, polishTip, dropUnpainted] {
+                        dropUnpainted(polishLayer);
+                        p->Switch_Colors(*polishLayer);
+                        p->Switch_brush(*polishTip);
+                      }));
+    palette.Glitter_btns.push_back(
+        &colourButton(kit, layout, glitterBar, "bottle_" + glitter, "palette/bottles/" + glitter,
+                      bottleCompact, bottleTall, [p, glitterLayer, glitterTip, dropUnpainted] {
+                        dropUnpainted(glitterLayer);
+                        p->Switch_Glitter_Colors(*glitterLayer);
+                        p->Switch_Glitter_Brush(*glitterTip);
+                      }));
     // A tip is its colour on the brush: the brush comes into view holding it and paints that
     // colour (a tip that only changed the picture left the brush painting the colour before).
-    kit.button(brushBar, "tipbutton_" + polish, "palette/tips/" + polish, {0.5f, 0.5f},
-               {across(i, kColours, kColourStep), kTipRowY}, {kTipSize, kTipSize},
-               [p, polishLayer, polishTip, dropUnpainted] {
-                 dropUnpainted(polishLayer);
-                 p->Switch_Colors(*polishLayer);
-                 p->Switch_brush(*polishTip);
-               });
-    kit.button(brushBar, "tipbutton_" + glitter, "palette/tips/" + glitter, {0.5f, 0.5f},
-               {across(i, kColours, kColourStep), -kTipRowY}, {kTipSize, kTipSize},
-               [p, glitterLayer, glitterTip, dropUnpainted] {
-                 dropUnpainted(glitterLayer);
-                 p->Switch_Glitter_Colors(*glitterLayer);
-                 p->Switch_Glitter_Brush(*glitterTip);
-               });
+    colourButton(kit, layout, brushBar, "tipbutton_" + polish, "palette/tips/" + polish,
+                 tipPlace(kCompact, i), tipPlace(kTall, i),
+                 [p, polishLayer, polishTip, dropUnpainted] {
+                   dropUnpainted(polishLayer);
+                   p->Switch_Colors(*polishLayer);
+                   p->Switch_brush(*polishTip);
+                 });
+    colourButton(kit, layout, brushBar, "tipbutton_" + glitter, "palette/tips/" + glitter,
+                 tipPlace(kCompact, kColours + i), tipPlace(kTall, kColours + i),
+                 [p, glitterLayer, glitterTip, dropUnpainted] {
+                   dropUnpainted(glitterLayer);
+                   p->Switch_Glitter_Colors(*glitterLayer);
+                   p->Switch_Glitter_Brush(*glitterTip);
+                 });
   }
   for (int i = 0; i < kDecorations; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -127,12 +191,15 @@ void buildPalette(eng::Engine& e, Parts& parts) {
     eng::GameObject* jewel = parts.jewels[k];
     const std::string patternFile = itemFile(i, kPatterns[k]);
     const std::string jewelFile = itemFile(i, kJewels[k]);
-    kit.button(patternBar, "patternbutton_" + patternFile, "palette/patterns/" + patternFile,
-               {0.5f, 0.5f}, {across(i, kDecorations, kDecorationStep), 0}, kDecorationSize,
-               [p, pattern] { p->Switch_To_Patterns(*pattern); });
-    kit.button(jewelBar, "jewelbutton_" + jewelFile, "palette/jewels/" + jewelFile, {0.5f, 0.5f},
-               {across(i, kDecorations, kDecorationStep), 0}, kDecorationSize,
-               [p, jewel] { p->Switch_To_Jewels(*jewel); });
+    const auto placeOf = [i](const Arrangement& a) { return decorationPlace(a, i); };
+    eng::UIButton& patternButton =
+        kit.button(patternBar, "patternbutton_" + patternFile, "palette/patterns/" + patternFile,
+                   {0.5f, 0.5f}, {}, {}, [p, pattern] { p->Switch_To_Patterns(*pattern); });
+    arrange(layout, *patternButton.element(), placeOf);
+    eng::UIButton& jewelButton =
+        kit.button(jewelBar, "jewelbutton_" + jewelFile, "palette/jewels/" + jewelFile,
+                   {0.5f, 0.5f}, {}, {}, [p, jewel] { p->Switch_To_Jewels(*jewel); });
+    arrange(layout, *jewelButton.element(), placeOf);
   }
 
   // ---- the tabs: each shows its bar
@@ -143,9 +210,12 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   std::array<eng::UIButton*, 5> tabs{};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     eng::GameObject* shown = bars[i];
-    tabs[i] = &kit.button(ui, tabNames[i], tabArt[i], {0.5f, 0},
-                          {across(static_cast<int>(i), 5, kTabStep), kTabY}, {kTabSize, kTabSize},
+    tabs[i] = &kit.button(ui, tabNames[i], tabArt[i], {0.5f, 0}, {}, {},
                           [p, shown] { p->Swtich_between_bars(*shown); });
+    const float x = across(static_cast<int>(i), 5, kTabStep);
+    arrange(layout, *tabs[i]->element(), [x](const Arrangement& a) {
+      return Place{{x, tabY(a)}, {kTabSize, kTabSize}};
+    });
   }
   eng::UIButton* polishTab = tabs[0];
   eng::UIButton* glitterTab = tabs[1];
@@ -156,8 +226,10 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   jewelTab->setEnabled(false);
   palette.Main_btns = {patternTab, jewelTab};
   // Tapped while greyed, they say why.
-  eng::UIImage& notice =
-      kit.image(ui, "LockedTabNotice", kNotePicture, {0.5f, 0}, {0, kControlsY + 64}, kNoticeSize);
+  eng::UIImage& notice = kit.image(ui, "LockedTabNotice", kNotePicture, {0.5f, 0}, {}, {});
+  arrange(layout, notice, [](const Arrangement& a) {
+    return Place{{0, controlsY(a) + 64}, kNoticeSize};
+  });
   notice.raycastTarget = false;
   kit.text(notice.gameObject(), "LockedTabNoticeText", kLockedTabText, {0.5f, 0.5f}, {0, 0},
            kNoticeSize, 19, kCaptionInk)
@@ -175,17 +247,21 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   }
 
   // ---- back (closes the bar and puts the design brushes away) and the ways out
-  eng::UIButton& back =
-      kit.button(ui, "PaletteBack", "ui/buttons/back", {0.5f, 0}, {-60, kControlsY}, {75, 78}, [p] {
-        p->Turning_offf();
-        p->Brushes_off();
-      });
-  eng::UIImage& finish =
-      kit.panel(ui, "FinishButtons", theme::kInvisible, {0.5f, 0}, {90, kControlsY}, {170, 80});
+  eng::UIButton& back = kit.button(ui, "PaletteBack", "ui/buttons/back", {0.5f, 0}, {}, {}, [p] {
+    p->Turning_offf();
+    p->Brushes_off();
+  });
+  arrange(layout, *back.element(), [](const Arrangement& a) {
+    return Place{{-60, controlsY(a)}, kBackSize};
+  });
+  eng::UIImage& finish = kit.panel(ui, "FinishButtons", theme::kInvisible, {0.5f, 0}, {}, {});
+  arrange(layout, finish, [](const Arrangement& a) {
+    return Place{{90, controlsY(a)}, {170, 80}};
+  });
   finish.raycastTarget = false;
-  kit.button(finish.gameObject(), "Tick", "ui/buttons/tick", {0.5f, 0.5f}, {-42, 0}, {75, 78},
+  kit.button(finish.gameObject(), "Tick", "ui/buttons/tick", {0.5f, 0.5f}, {-42, 0}, kBackSize,
              [p] { p->tick_btn_fun(); });
-  kit.button(finish.gameObject(), "Showcase", "ui/buttons/rate", {0.5f, 0.5f}, {42, 0}, {75, 78},
+  kit.button(finish.gameObject(), "Showcase", "ui/buttons/rate", {0.5f, 0.5f}, {42, 0}, kBackSize,
              [p] { p->wait_for_WhtImg(); });
   // What each way out does, on a small pill above it.
   const std::pair<const char*, const char*> captions[] = {{"TickCaption", "Done"},

@@ -37,14 +37,15 @@ struct ToolLook {
 // The clipper's box reaches 0.45 above its blades and is as wide as the widest piece, so one
 // sweep along the free edge takes every piece in turn and no thin piece is out of reach.
 constexpr ToolLook kClipper{"tools/clipper", {0.5f, 0.9394f}, {1.5f, 3.3f}, {0, -1.2f}};
-constexpr ToolLook kPolishBrush{"tools/polish_brush", {0.5f, 0.9611f}, {1.0f, 3.3f}, {0, -1.55f}};
+// The brushes' boxes are 1.4 across, wider than their handles: 48 dp on a 360-dp phone.
+constexpr ToolLook kPolishBrush{"tools/polish_brush", {0.5f, 0.9611f}, {1.4f, 3.3f}, {0, -1.55f}};
 // The wand's box reaches 0.5 above its star, so one sweep across the nail finds every sticker.
 constexpr ToolLook kGlitterBrush{"tools/glitter_brush", {0.5f, 0.9556f}, {1.6f, 3.8f}, {0, -1.4f}};
-constexpr ToolLook kDesignBrush{"tools/design_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};
+constexpr ToolLook kDesignBrush{"tools/design_brush", {0.5f, 0.9722f}, {1.4f, 3.3f}, {0, -1.6f}};
 constexpr ToolLook kDesignGlitterBrush{
-    "tools/design_glitter_brush", {0.5f, 0.9722f}, {1.0f, 3.3f}, {0, -1.6f}};
+    "tools/design_glitter_brush", {0.5f, 0.9722f}, {1.4f, 3.3f}, {0, -1.6f}};
 
-constexpr float kIconRadius = 0.65f;
+constexpr float kIconRadius = 0.73f;  // 48 dp across on a 360-dp phone; the icons are 1.5 apart
 constexpr int kWetGlints = 24;
 constexpr int kTwinkles = 6;  // the badges are 1.3 units across
 constexpr eng::Vec3 kOverhangCentre{0, 4.0f, 0};

@@ -56,8 +56,12 @@ inline constexpr std::array<FingerLayout, 5> kFingers{{
 // The whole-hand picture.
 inline constexpr eng::Vec2 kHandPivot{0.5f, 0.49f};
 // The whole-hand pose the overview starts in and zooms back out to.
-inline constexpr float kWholeHandScale = 0.7f;
-inline constexpr eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
+// Large enough that each finger's touch area is 48 dp across on a 360-dp phone.
+inline constexpr float kWholeHandScale = 0.86f;
+inline constexpr eng::Vec3 kWholeHandPosition{0.37f, -5.73f, 0};
+// The little finger and the thumb have room beside them, at the hand's edges: their touch areas
+// reach this far further out (hand units) than the finger drawn.
+inline constexpr float kEdgeFingerReach = 0.3f;
 // The design pictures of the hand's nails (nails_hand/...) are drawn for the middle nail.
 inline constexpr float kDesignNailWidth = 0.74f;
 

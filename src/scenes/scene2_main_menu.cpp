@@ -85,8 +85,8 @@ void buildMainMenu(eng::Engine& engine) {
   Popup settings =
       addPopup(engine, popups, "SettingsPopup", "ui/panels/panel_large", {460, 580}, "Settings");
   addSettingsRows(engine, *settings.frame, sounds, 130);
-  kit.button(*settings.frame, "CloseButton", "ui/buttons/close", {1, 1}, {-44, -42}, {64, 67},
-             [ui] { ui->Cancel_Button(); });
+  kit.button(*settings.frame, "CloseButton", "ui/buttons/close", {1, 1}, {-46, -44},
+             kCloseButtonSize, [ui] { ui->Cancel_Button(); });
   kit.button(*settings.frame, "SettingsDone", "ui/buttons/tick", {0.5f, 0}, {0, 92}, {90, 94},
              [ui] { ui->Cancel_Button(); });
 
@@ -99,20 +99,20 @@ void buildMainMenu(eng::Engine& engine) {
       .raycastTarget = false;
   kit.button(*rate.frame, "RateNow", "ui/buttons/rate", {0.5f, 0.5f}, {0, -120}, {100, 104},
              [ui] { ui->RateUs_btn(); });
-  kit.button(*rate.frame, "RateClose", "ui/buttons/close", {1, 1}, {-44, -42}, {64, 67},
+  kit.button(*rate.frame, "RateClose", "ui/buttons/close", {1, 1}, {-46, -44}, kCloseButtonSize,
              [ui] { ui->Cancel_Button(); });
 
   Popup privacy =
       addPopup(engine, popups, "PrivacyPopup", "ui/panels/panel_large", {460, 580}, "Privacy");
   bodyText(kit, *privacy.frame, "PrivacyText", kPrivacyText, 60, 300);
-  kit.button(*privacy.frame, "PrivacyOk", "ui/buttons/accept", {0.5f, 0}, {0, 80}, {150, 65},
+  kit.button(*privacy.frame, "PrivacyOk", "ui/buttons/accept", {0.5f, 0}, {0, 80}, kWideButtonSize,
              [ui] { ui->OkPrivacy(); });
 
   Popup exit = addExitPopup(engine, popups);
   kit.button(*exit.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f}, {-92, kExitButtonsY},
-             {150, 65}, [ui] { ui->Quit_Game(); });
+             kWideButtonSize, [ui] { ui->Quit_Game(); });
   kit.button(*exit.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {92, kExitButtonsY},
-             {150, 65}, [ui] { ui->Cancel_Button(); });
+             kWideButtonSize, [ui] { ui->Cancel_Button(); });
 
   // The consent panel comes above the first-launch privacy popup: it is answered first.
   ConcentAndPolicy& consent = engine.createObject("Consent").addComponent<ConcentAndPolicy>();
@@ -124,15 +124,15 @@ void buildMainMenu(eng::Engine& engine) {
            180);
   kit.button(*consentPanel.frame, "ConsentPrivacy", "ui/buttons/privacy", {0.5f, 0.5f}, {0, -40},
              {80, 83}, [c] { c->ShowPrivacy(); });
-  kit.button(*consentPanel.frame, "Accept", "ui/buttons/accept", {0.5f, 0}, {-95, 80}, {150, 65},
-             [c] { c->Accept(); });
-  kit.button(*consentPanel.frame, "Decline", "ui/buttons/decline", {0.5f, 0}, {95, 80}, {150, 65},
-             [c] { c->Decline(); });
+  kit.button(*consentPanel.frame, "Accept", "ui/buttons/accept", {0.5f, 0}, {-95, 80},
+             kWideButtonSize, [c] { c->Accept(); });
+  kit.button(*consentPanel.frame, "Decline", "ui/buttons/decline", {0.5f, 0}, {95, 80},
+             kWideButtonSize, [c] { c->Decline(); });
   Popup consentPrivacy = addPopup(engine, popups, "ConsentPrivacyPanel", "ui/panels/panel_large",
                                   {460, 580}, "Privacy");
   bodyText(kit, *consentPrivacy.frame, "ConsentPrivacyText", kPrivacyText, 60, 300);
   kit.button(*consentPrivacy.frame, "ConsentPrivacyOk", "ui/buttons/accept", {0.5f, 0}, {0, 80},
-             {150, 65}, [c] { c->PrivacyOkay(); });
+             kWideButtonSize, [c] { c->PrivacyOkay(); });
   consent.consentPanel = consentPanel.root;
   consent.privacyPanel = consentPrivacy.root;
 

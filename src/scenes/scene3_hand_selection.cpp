@@ -25,8 +25,9 @@ constexpr eng::Vec2 kCardSize{3.8f, 5.6f};
 constexpr eng::Vec3 kBackLeft{-3.3f, -0.4f, 0};
 constexpr eng::Vec3 kFront{0, -1.5f, 0};
 constexpr eng::Vec3 kBackRight{3.3f, -0.4f, 0};
-// The arrows rest at scale 0.8 (1.1 units across, above the 9 % of the width a finger needs).
-constexpr eng::Vec2 kArrowSize{1.4f, 1.46f};
+// The arrows rest at scale 0.8; their touch area reaches beyond the drawn arrow (1.4 units) to
+// 1.5 units across, 48 dp on a 360-dp phone.
+constexpr eng::Vec2 kArrowSize{1.9f, 1.9f};
 
 eng::ParticleSystem& addSparkle(eng::Engine& engine, eng::GameObject& card) {
   eng::GameObject& o = engine.createObject("Sparkle", &card);

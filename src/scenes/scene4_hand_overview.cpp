@@ -6,6 +6,8 @@
 // Creation order: the hand navigation comes before the design record, so the navigation's
 // start-up clears the current-finger flags before the record shows the visited fingers.
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,24 @@ struct Hand {
   std::vector<eng::Collider2D*> fingers;
 };
 
+// A finger's touch area: its outline, the edge fingers' outer side moved out by kEdgeFingerReach.
+std::vector<eng::Vec2> touchArea(const FingerLayout& f) {
+  std::vector<eng::Vec2> points(f.collider.begin(), f.collider.end());
+  const bool little = f.number == 1, thumb = f.number == 5;
+  if (!little && !thumb) return points;
+  // Across the finger, from its left side to its right (the top edge of the outline).
+  const eng::Vec2 across{points[1].x - points[0].x, points[1].y - points[0].y};
+  const float length = std::sqrt(across.x * across.x + across.y * across.y);
+  const float reach = (thumb ? kEdgeFingerReach : -kEdgeFingerReach) / length;
+  // The outline runs tip-left, tip-right, base-right, base-left.
+  for (std::size_t i :
+       little ? std::array<std::size_t, 2>{0, 3} : std::array<std::size_t, 2>{1, 2}) {
+    points[i].x += across.x * reach;
+    points[i].y += across.y * reach;
+  }
+  return points;
+}
+
 Hand addHand(SceneKit& kit) {
   Hand hand;
   eng::SpriteRenderer& picture =
@@ -43,7 +63,7 @@ Hand addHand(SceneKit& kit) {
   for (const FingerLayout& f : kFingers) {
     eng::GameObject& o = kit.engine().createObject(f.colliderName, hand.picture);
     eng::PolygonCollider2D& c = o.addComponent<eng::PolygonCollider2D>();
-    c.points.assign(f.collider.begin(), f.collider.end());
+    c.points = touchArea(f);
     hand.fingers.push_back(&c);
   }
   return hand;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "canvas/TavrinMasking.h"
@@ -70,6 +72,44 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   resize(engine(), 390, 844);
   player().frames(2);
   EXPECT_EQ(State_Control::States, 3);
+}
+
+class ResizeWithABarOpen : public finger_test::FingerGame {
+ protected:
+  ResizeWithABarOpen() {
+    screenWidth = 412;
+    screenHeight = 915;
+  }
+};
+
+// The palette takes its arrangement for the new shape in the next frame (two rows of colours on a
+// tall phone, one row in a short window), and a tap on a colour picks it there.
+TEST_F(ResizeWithABarOpen, ThePaletteIsArrangedAgainAndItsColoursStillPick) {
+  enterFingerScene(1);
+  waitForTheIntro();
+  tap("PolishTab");
+  ASSERT_TRUE(shown("PolishBar"));
+  const auto rowsOfBottles = [this] {
+    std::vector<float> rows;
+    for (const eng::GameObject* bottle : object("PolishBar")->children()) {
+      const float y = bottle->getComponent<eng::UIElement>()->screenRect().y;
+      if (std::find(rows.begin(), rows.end(), y) == rows.end()) rows.push_back(y);
+    }
+    return rows.size();
+  };
+  EXPECT_EQ(rowsOfBottles(), 2u);
+  for (const auto& [w, h] : {std::pair{1366, 768}, {412, 915}}) {
+    resize(engine(), w, h);
+    frames(1);
+    const std::string where = "polish bar at " + std::to_string(w) + "x" + std::to_string(h);
+    EXPECT_EQ(rowsOfBottles(), w > h ? 1u : 2u) << where;
+    layout_test::expectSoundLayout(engine(), {}, {{"plate_curve", 0.03f}}, where);
+  }
+  resize(engine(), 1366, 768);
+  frames(1);
+  tap("bottle_polish_5_blue");
+  frames(1);
+  EXPECT_TRUE(shown("polish_5_blue")) << "the blue bottle did not pick its colour";
 }
 
 TEST(TurnWithAPopupOpen, ThePopupStaysOpenAndPausedAndIsLaidOutAgain) {

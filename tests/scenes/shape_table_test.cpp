@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture/ScreenshotController.h"
@@ -24,14 +25,14 @@ using touch_test::Screen;
 using touch_test::Target;
 
 const Screen kShapes[] = {
-    {"phone_360x640", 360, 640},          {"phone_390x844", 390, 844},
-    {"phone_412x915", 412, 915},          {"phone_1080x2400", 1080, 2400},
-    {"phone_9x21_1080x2520", 1080, 2520}, {"tablet_820x1180", 820, 1180},
-    {"tablet_1024x1366", 1024, 1366},     {"window_600x700", 600, 700},
-    {"landscape_844x390", 844, 390},      {"landscape_915x412", 915, 412},
-    {"desktop_1280x720", 1280, 720},      {"desktop_1366x768", 1366, 768},
-    {"desktop_1920x1080", 1920, 1080},    {"desktop_3440x1440", 3440, 1440},
-    {"desktop_3840x2160", 3840, 2160},
+    {"phone_360x640", 360, 640},       {"phone_360x800", 360, 800},
+    {"phone_390x844", 390, 844},       {"phone_412x915", 412, 915},
+    {"phone_1080x2400", 1080, 2400},   {"phone_9x21_1080x2520", 1080, 2520},
+    {"tablet_820x1180", 820, 1180},    {"tablet_1024x1366", 1024, 1366},
+    {"window_600x700", 600, 700},      {"landscape_844x390", 844, 390},
+    {"landscape_915x412", 915, 412},   {"desktop_1280x720", 1280, 720},
+    {"desktop_1366x768", 1366, 768},   {"desktop_1920x1080", 1920, 1080},
+    {"desktop_3440x1440", 3440, 1440}, {"desktop_3840x2160", 3840, 2160},
 };
 
 // The share of the play area the key objects cover at least: the hand cards of the carousel, each
@@ -113,6 +114,41 @@ void checkNotice(eng::Engine& e, const std::string& where) {
   notice->transform().setLocalPosition(rest);
 }
 
+// Each bar of the finger scene's palette shown on its own, as its tab shows it, with the design
+// brush a pick from it brings to its rest beside the nail, checked with the scene's world
+// targets, hidden again.
+void checkBars(eng::Engine& e, const std::vector<KeyObject>& keys, const std::string& where) {
+  const std::pair<const char*, const char*> bars[] = {{"PolishBar", "Brush"},
+                                                      {"GlitterBar", "Glitter_Brush"},
+                                                      {"BrushBar", "Brush"},
+                                                      {"PatternBar", nullptr},
+                                                      {"JewelBar", nullptr}};
+  for (const auto& [name, brushName] : bars) {
+    eng::GameObject* bar = newest(e, name);
+    ASSERT_NE(bar, nullptr) << where << " has no " << name;
+    eng::GameObject* brush = brushName != nullptr ? newest(e, brushName) : nullptr;
+    bar->setActive(true);
+    if (brush != nullptr) brush->setActive(true);
+    layout_test::expectSoundLayout(e, fingerTargets(e), keys, where + " with its " + name);
+    bar->setActive(false);
+    if (brush != nullptr) brush->setActive(false);
+  }
+}
+
+// Each stage tool at the rest where its icon slides it in (they take turns there), checked with
+// the scene's world targets, parked again.
+void checkTools(eng::Engine& e, const std::vector<KeyObject>& keys, const std::string& where) {
+  for (const char* name : {"Nail_cutter", "Paint_brush", "Glitter_brush"}) {
+    eng::GameObject* tool = newest(e, name);
+    ASSERT_NE(tool, nullptr) << where << " has no " << name;
+    const eng::Vec2 rest = tool->getComponent<Tool_Drag>()->Initial;
+    const eng::Vec3 parked = tool->transform().position();
+    tool->transform().setPosition({rest.x, rest.y, parked.z});
+    layout_test::expectSoundLayout(e, fingerTargets(e), keys, where + " with the " + name);
+    tool->transform().setPosition(parked);
+  }
+}
+
 class ShapeTable : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ShapeTable, EveryMenuSceneAndPopupIsLaidOutSoundly) {
@@ -174,9 +210,10 @@ TEST_P(FingerShapeTable, TheFingerScenesAndTheirPopupsAreLaidOutSoundly) {
   enterFingerScene(1);
   waitForTheIntro();
   eng::Engine& e = engine();
-  layout_test::expectSoundLayout(e, fingerTargets(e),
-                                 {{"plate_curve", kNailShare}, {"ReferenceCard", kCardShare}},
-                                 "finger scene" + at);
+  const std::vector<KeyObject> keys{{"plate_curve", kNailShare}, {"ReferenceCard", kCardShare}};
+  layout_test::expectSoundLayout(e, fingerTargets(e), keys, "finger scene" + at);
+  checkBars(e, keys, "finger scene" + at);
+  checkTools(e, keys, "finger scene" + at);
   checkPopups(e, {"SettingsPopup", "ExitPopup", "SharePanel"}, "finger scene" + at);
   checkNotice(e, "finger scene" + at);
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every tappable thing of a scene must be, in a window of any shape: big enough for a finger
-// (48 dp: 9 % of the play area's width) and inside the safe area of the play area (clear of the
-// notch and status bar at the top, the home indicator at the bottom and the rounded corners at
+// (48 dp across, one window pixel being one dp) and inside the safe area of the play area (clear of
+// the notch and status bar at the top, the home indicator at the bottom and the rounded corners at
 // the sides, where a phone has them). The play area is the game's portrait one (play_shape.h).
 
 #include <string>
