@@ -87,11 +87,11 @@ class ResizeWithABarOpen : public finger_test::FingerGame {
 TEST_F(ResizeWithABarOpen, ThePaletteIsArrangedAgainAndItsColoursStillPick) {
   enterFingerScene(1);
   waitForTheIntro();
-  tap("PolishTab");
-  ASSERT_TRUE(shown("PolishBar"));
+  player().tap("PolishTab");
+  ASSERT_TRUE(player().shown("PolishBar"));
   const auto rowsOfBottles = [this] {
     std::vector<float> rows;
-    for (const eng::GameObject* bottle : object("PolishBar")->children()) {
+    for (const eng::GameObject* bottle : player().object("PolishBar")->children()) {
       const float y = bottle->getComponent<eng::UIElement>()->screenRect().y;
       if (std::find(rows.begin(), rows.end(), y) == rows.end()) rows.push_back(y);
     }
@@ -100,16 +100,16 @@ TEST_F(ResizeWithABarOpen, ThePaletteIsArrangedAgainAndItsColoursStillPick) {
   EXPECT_EQ(rowsOfBottles(), 2u);
   for (const auto& [w, h] : {std::pair{1366, 768}, {412, 915}}) {
     resize(engine(), w, h);
-    frames(1);
+    player().frames(1);
     const std::string where = "polish bar at " + std::to_string(w) + "x" + std::to_string(h);
     EXPECT_EQ(rowsOfBottles(), w > h ? 1u : 2u) << where;
     layout_test::expectSoundLayout(engine(), {}, {{"plate_curve", 0.03f}}, where);
   }
   resize(engine(), 1366, 768);
-  frames(1);
-  tap("bottle_polish_5_blue");
-  frames(1);
-  EXPECT_TRUE(shown("polish_5_blue")) << "the blue bottle did not pick its colour";
+  player().frames(1);
+  player().tap("bottle_polish_5_blue");
+  player().frames(1);
+  EXPECT_TRUE(player().shown("polish_5_blue")) << "the blue bottle did not pick its colour";
 }
 
 TEST(TurnWithAPopupOpen, ThePopupStaysOpenAndPausedAndIsLaidOutAgain) {
