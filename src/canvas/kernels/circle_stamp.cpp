@@ -74,7 +74,7 @@ class DiscPainter {
   DiscPainter(const CanvasBuffers& canvas, std::uint32_t alphaBits)
       : pixels_(canvas.pixels),
         clear_(canvas.clearPixels),
-        lastWindow_(static_cast<std::size_t>(canvas.rowPixels()) *
+        lastWindow_(static_cast<std::size_t>(canvas.width) *
                         static_cast<std::size_t>(canvas.height) -
                     kLanes<V>),
         alphaBits_(alphaBits) {}
@@ -253,7 +253,7 @@ CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFo
     }
   }
   DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
-  const auto stride = static_cast<std::size_t>(canvas.rowPixels());
+  const auto stride = static_cast<std::size_t>(canvas.width);
   if (x - r >= 0 && x + r <= width) {
     paintRows<false, V>(painter, brush, width, stride, d);
   } else {
@@ -267,9 +267,8 @@ std::int64_t paintTinyDisc(const CanvasBuffers& canvas, const CircleFootprint& b
                            bool reveal, std::uint32_t alphaBits, Count count) {
   std::int64_t delta = 0;
   forEachRun(canvas, brush, x, y, [&](int row, int first, int n) {
-    const std::size_t at =
-        static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.rowPixels()) +
-        static_cast<std::size_t>(first);
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.width) +
+                           static_cast<std::size_t>(first);
     for (std::size_t i = at; i < at + static_cast<std::size_t>(n); ++i) {
       const std::uint32_t old = loadPixel(canvas.pixels + 4 * i);
       const std::uint32_t alpha =
@@ -287,7 +286,7 @@ CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFo
                                      const SettledDiscs& settled) {
   const bool reveal = alpha.fromClear && canvas.clearPixels != nullptr;
   const std::uint32_t alphaBits = static_cast<std::uint32_t>(alpha.value) << 24;
-  if (static_cast<std::int64_t>(canvas.rowPixels()) * canvas.height < kLanes<V>) {
+  if (static_cast<std::int64_t>(canvas.width) * canvas.height < kLanes<V>) {
     return paintTinyDisc(canvas, brush, x, y, reveal, alphaBits, count);
   }
   if (count == Count::Kept) {
@@ -319,7 +318,7 @@ std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& bru
 std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
                          PixelColor fallback) {
   std::int64_t delta = 0;
-  const auto stride = static_cast<std::size_t>(canvas.rowPixels()) * 4;
+  const auto stride = static_cast<std::size_t>(canvas.width) * 4;
   std::uint32_t fill;
   const std::uint8_t fillBytes[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
   std::memcpy(&fill, fillBytes, 4);
