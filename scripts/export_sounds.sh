@@ -9,7 +9,8 @@ mkdir -p "$out"
 tool="$(mktemp -d)/export_sounds"
 trap 'rm -rf "$(dirname "$tool")"' EXIT
 "${CXX:-g++}" -std=c++20 -O2 -I"$repo/src" \
-  "$repo/scripts/export_sounds.cpp" "$repo/src/scenes/sound_synth.cpp" "$repo/src/platform/core/log.cpp" \
+  "$repo/scripts/export_sounds.cpp" "$repo/src/scenes/sound_synth.cpp" "$repo/src/scenes/synthesiser.cpp" \
+  "$repo/src/platform/core/log.cpp" \
   -o "$tool"
 "$tool" "$out"
 ls -l "$out"

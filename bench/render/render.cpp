@@ -141,7 +141,6 @@ void runFrames(benchmark::State& state, const SceneParts& parts) {
   std::vector<eng::TexturePtr> canvases;
   engine.registerScene(0, [&](eng::Engine& e) { build(e, parts, canvases); });
   engine.startScene(0);
-  std::vector<std::uint8_t> paint(256 * 512 * 4);
   engine.step(1.0f / 60.0f);  // first uploads and glyphs
   glFinish();
 
@@ -162,10 +161,12 @@ void runFrames(benchmark::State& state, const SceneParts& parts) {
   });
   for (auto _ : state) {
     if (!canvases.empty()) {
-      // One canvas repainted: every row changes, so the whole texture goes up.
-      std::fill(paint.begin(), paint.end(), static_cast<std::uint8_t>(frame * 37 + 1));
+      // One canvas repainted in place, as the paint canvas paints: every row changes, so the
+      // whole texture goes up.
       eng::Texture& t = *canvases[frame % canvases.size()];
-      t.loadRawRows(paint.data(), paint.size(), 0, t.height());
+      std::uint8_t* pixels = t.paintPixels();
+      std::fill(pixels, pixels + t.image().byteSize(), static_cast<std::uint8_t>(frame * 37 + 1));
+      t.markRows(0, t.height());
     }
     engine.step(1.0f / 60.0f);
     ++frame;

@@ -26,10 +26,6 @@ const eng::StaticReset resetStatics([] {
 
 constexpr float kParked = 99999;
 constexpr int kLargestCanvas = 4096;
-// Canvases this many pixels wide (rows of a multiple of 1 KiB) paint rows padded by kRowPadding
-// pixels (one cache line), which moves each row to the next cache set.
-constexpr int kPaddedWidths = 256;
-constexpr int kRowPadding = 16;
 
 eng::Color toColor(eng::Color32 c) {
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -144,9 +140,11 @@ void TavrinMasking::InitializeEverything() {
     }
     texWidth = source->width();
     texHeight = source->height();
-    allocateBuffers(texWidth, texHeight);
     recreateDrawingTexture(texWidth, texHeight);
-    takeClearImage(*source);
+    allocateBuffers(texWidth, texHeight);
+    // The clear image keeps the picture; a picture read from its file lets its own CPU copy go
+    // (nothing else reads it, and it can be read again).
+    if (takeClearImage(*source)) source->releasePixels();
   } else {
     dropClearImage();
     recreateDrawingTexture(texWidth, texHeight);
@@ -157,7 +155,7 @@ void TavrinMasking::InitializeEverything() {
   }
   drawingTexture->setFilter(filterMode);
   drawingTexture->setWrap(eng::WrapMode::Clamp);
-  if (useLockArea) lockMaskPixels.assign(pixels_.size(), 0);
+  if (useLockArea) lockMaskPixels.assign(workSize(), 0);
   gridSize = gridResolution == 0 ? 0 : texWidth / gridResolution;
   if (drawMode == DrawMode::CustomBrush) ReadCurrentCustomBrush();
   ClearImage(false);
@@ -254,35 +252,31 @@ eng::GameObject& TavrinMasking::copyMarker(eng::GameObject& marker) {
   return copy;
 }
 
+// The working buffer is the new drawing texture's pixels, transparent black as it is made.
 void TavrinMasking::allocateBuffers(int width, int height) {
   bufferWidth_ = std::max(width, 0);
   bufferHeight_ = std::max(height, 0);
-  stride_ = bufferWidth_ > 0 && bufferWidth_ % kPaddedWidths == 0 ? bufferWidth_ + kRowPadding
-                                                                  : bufferWidth_;
-  const auto rows = static_cast<std::size_t>(bufferHeight_);
-  pixels_.assign(static_cast<std::size_t>(bufferWidth_) * rows * 4, 0);
-  if (padded()) {
-    work_.assign(static_cast<std::size_t>(stride_) * rows * 4, 0);
-  } else {
-    std::vector<std::uint8_t>().swap(work_);
-  }
-  mirror_.clear();
-  resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
+  resetCount(static_cast<std::int64_t>(workSize() / 4));
   dirty_ = {0, bufferHeight_};
 }
 
-void TavrinMasking::markAllRows() {
-  mirror_ = {0, bufferHeight_};
+bool TavrinMasking::textureFits() const {
+  return drawingTexture && drawingTexture->width() == bufferWidth_ &&
+         drawingTexture->height() == bufferHeight_;
 }
 
-void TavrinMasking::syncMirror() const {
-  if (!padded() || mirror_.empty()) return;
-  const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
-  const std::size_t stride = static_cast<std::size_t>(stride_) * 4;
-  const auto first = static_cast<std::size_t>(mirror_.begin);
-  eng::copyRows(pixels_.data() + first * row, row, work_.data() + first * stride, stride, row,
-                static_cast<std::size_t>(mirror_.end - mirror_.begin));
-  mirror_.clear();
+std::uint8_t* TavrinMasking::workPixels() {
+  return textureFits() ? drawingTexture->paintPixels() : nullptr;
+}
+
+std::size_t TavrinMasking::workSize() const {
+  if (!textureFits()) return 0;
+  return static_cast<std::size_t>(bufferWidth_) * static_cast<std::size_t>(bufferHeight_) * 4;
+}
+
+const std::vector<std::uint8_t>& TavrinMasking::pixels() const {
+  static const std::vector<std::uint8_t> none;
+  return textureFits() ? drawingTexture->image().rgba : none;
 }
 
 void TavrinMasking::recreateDrawingTexture(int width, int height) {
@@ -319,23 +313,21 @@ void TavrinMasking::onDestroy() {
   drawingTexture.reset();
   std::vector<std::uint8_t>().swap(lockMaskPixels);
   std::vector<std::uint8_t>().swap(clearPixels_);
-  std::vector<std::uint8_t>().swap(clearWork_);
-  std::vector<std::uint8_t>().swap(pixels_);
-  std::vector<std::uint8_t>().swap(work_);
-  bufferWidth_ = bufferHeight_ = stride_ = 0;
-  mirror_.clear();
+  bufferWidth_ = bufferHeight_ = 0;
+  dirty_.clear();
   resetCount(0);
 }
 
 // ---- bookkeeping shared by the painting operations
 
 kernels::CanvasBuffers TavrinMasking::buffers() {
-  const bool lockFits = useLockArea && lockMaskPixels.size() == pixels_.size();
-  const std::uint8_t* clear = nullptr;
-  if (!clearPixels_.empty()) clear = padded() ? clearWork_.data() : clearPixels_.data();
-  return {
-      bufferWidth_, bufferHeight_, workPixels(), clear, lockFits ? lockMaskPixels.data() : nullptr,
-      stride_};
+  std::uint8_t* work = workPixels();
+  if (work == nullptr) return {0, 0, nullptr, nullptr, nullptr};
+  const std::size_t bytes = workSize();
+  const bool lockFits = useLockArea && lockMaskPixels.size() == bytes;
+  return {bufferWidth_, bufferHeight_, work,
+          clearPixels_.size() == bytes ? clearPixels_.data() : nullptr,
+          lockFits ? lockMaskPixels.data() : nullptr};
 }
 
 kernels::PaintAlpha TavrinMasking::brushAlpha() const {
@@ -358,7 +350,6 @@ void TavrinMasking::changed(std::int64_t transparentDelta, std::int64_t rowBegin
   rowBegin = std::max<std::int64_t>(rowBegin, 0);
   rowEnd = std::min<std::int64_t>(rowEnd, bufferHeight_);
   if (rowBegin >= rowEnd) return;
-  if (padded()) mirror_.add(static_cast<int>(rowBegin), static_cast<int>(rowEnd));
   dirty_.add(static_cast<int>(rowBegin), static_cast<int>(rowEnd));
 }
 

@@ -8,8 +8,9 @@
 // Life: created (start-up: validation, sizing, buffers, the reset to the picture), then the
 // enable reset each time the object is enabled, painting every frame while enabled, release when
 // destroyed. Pixel buffers: 4 bytes per pixel (red, green, blue, alpha), row 0 at v = 0, exactly
-// the raw layout of the texture upload (a canvas of a multiple of 256 pixels wide paints padded
-// rows behind them). They change only through the operations below, which keep the
+// the raw layout of the texture upload. The working buffer is the drawing texture's own pixels:
+// the brushes paint the rows the upload sends, and UpdateTexture marks the rows painted since
+// the last one for the upload. They change only through the operations below, which keep the
 // transparent-pixel count that coverage reads, so counting never rescans the canvas.
 //
 // Completion effects: on the reveal rule the canvas restores its picture, logs "part1" and then
@@ -145,10 +146,8 @@ class TavrinMasking : public eng::Component {
   ListenerList<> RevealCompleted;
 
   // ---- the buffers (changed only through the operations below)
-  const std::vector<std::uint8_t>& pixels() const {
-    syncMirror();
-    return pixels_;
-  }
+  // The working buffer: the drawing texture's pixels (empty without a drawing texture).
+  const std::vector<std::uint8_t>& pixels() const;
   const std::vector<std::uint8_t>& clearPixels() const { return clearPixels_; }
 
   // ---- start-up and settings
@@ -166,7 +165,8 @@ class TavrinMasking : public eng::Component {
   // ---- input and upload (every frame)
   void TouchPaint();
   void MousePaint();
-  // Hands the whole working buffer to the texture upload (the engine sends only changed rows).
+  // Hands the whole working buffer to the texture upload: marks the rows painted since the last
+  // call, which the engine sends.
   void UpdateTexture();
 
   // ---- brushes; positions in canvas pixels, stamps are clipped at the edges
@@ -228,25 +228,16 @@ class TavrinMasking : public eng::Component {
   void changed(std::int64_t transparentDelta, std::int64_t rowBegin, std::int64_t rowEnd);
   void resetCount(std::int64_t transparent);
   void uploadWhole();
-  bool padded() const { return stride_ != bufferWidth_; }
-  std::uint8_t* workPixels() { return padded() ? work_.data() : pixels_.data(); }
-  std::size_t workSize() const { return padded() ? work_.size() : pixels_.size(); }
-  void markAllRows();
-  void syncMirror() const;
+  // The working buffer, while the drawing texture has the canvas's size; otherwise none (null,
+  // 0 bytes), so nothing paints out of bounds.
+  bool textureFits() const;
+  std::uint8_t* workPixels();
+  std::size_t workSize() const;
   bool ensureCustomBrush();
   void revealCompletion();
 
   // Canvas size of the buffers (texWidth / texHeight are public settings and may be changed).
   int bufferWidth_ = 0, bufferHeight_ = 0;
-  // Pixels per row of the buffers the brushes paint. A canvas whose rows are a multiple of 1 KiB
-  // would put the rows of a stamp in the same few cache sets, so it paints padded copies instead
-  // (work_, and clearWork_ of the clear image), and pixels_ mirrors work_ in the texture's tight
-  // layout: the rows of mirror_ are copied over before pixels_ is read or uploaded.
-  int stride_ = 0;
-  std::vector<std::uint8_t> work_;
-  std::vector<std::uint8_t> clearWork_;
-  mutable std::vector<std::uint8_t> pixels_;
-  mutable eng::RowSpan mirror_;
   std::vector<std::uint8_t> clearPixels_;
   std::int64_t clearTransparent_ = 0;  // transparent pixels of the clear image
   canvas::kernels::CircleFootprint circle_;
@@ -255,11 +246,11 @@ class TavrinMasking : public eng::Component {
   // forgets them.
   canvas::kernels::SettledDiscs settled_;
   canvas::kernels::PaintAlpha settledAlpha_;
-  // The kept count of transparent pixels in pixels_; kept only while a coverage listener is
-  // subscribed, recounted once when one appears.
+  // The kept count of transparent pixels of the working buffer; kept only while a coverage
+  // listener is subscribed, recounted once when one appears.
   std::int64_t transparent_ = 0;
   bool countKnown_ = false;
-  eng::RowSpan dirty_;     // rows changed since the last upload
+  eng::RowSpan dirty_;     // rows painted since the last UpdateTexture, not yet marked for upload
   int brushReadFor_ = -1;  // selectedBrush that customBrushBytes holds; -1 none
   bool brushWarned_ = false;
   bool fingerWarned_ = false;

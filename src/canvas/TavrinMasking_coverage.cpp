@@ -17,11 +17,8 @@ void TavrinMasking::CheckAlphaPrecentage() {
   checkAlphaValue = 30;
   // Without a listener the count would change nothing, so it is not even taken.
   if (OnPrecentageAlphaChange.empty()) return;
-  if (!countKnown_) {
-    syncMirror();
-    resetCount(kernels::countTransparent(pixels_.data(), pixels_.size()));
-  }
-  const float p = kernels::coveragePercent(transparent_, pixels_.size());
+  if (!countKnown_) resetCount(kernels::countTransparent(pixels().data(), pixels().size()));
+  const float p = kernels::coveragePercent(transparent_, pixels().size());
   OnPrecentageAlphaChange.raise(p);
   TotalPainted = p;
   if (paintColor.a == 255) {

@@ -22,7 +22,7 @@ eng::Texture* TavrinMasking::materialTexture() const {
 bool TavrinMasking::takeClearImage(const eng::Texture& source) {
   const eng::Image& picture = source.image();
   if (!source.readable() || picture.width != bufferWidth_ || picture.height != bufferHeight_ ||
-      picture.rgba.size() != pixels_.size() || !drawingTexture) {
+      picture.rgba.size() != workSize() || !drawingTexture) {
     eng::Log::error(msg::ClearImageUnreadable,
                     {source.name(), targetTexture, bufferWidth_, bufferHeight_}, name());
     return false;
@@ -31,15 +31,6 @@ bool TavrinMasking::takeClearImage(const eng::Texture& source) {
   settled_.count = 0;  // what a reveal writes has changed
   clearPixels_ = drawingTexture->image().rgba;
   clearTransparent_ = kernels::countTransparent(clearPixels_.data(), clearPixels_.size());
-  if (padded()) {
-    // The clear image in the painted buffers' layout.
-    clearWork_.assign(work_.size(), 0);
-    const std::size_t row = static_cast<std::size_t>(bufferWidth_) * 4;
-    eng::copyRows(clearWork_.data(), static_cast<std::size_t>(stride_) * 4, clearPixels_.data(),
-                  row, row, static_cast<std::size_t>(bufferHeight_));
-  } else {
-    std::vector<std::uint8_t>().swap(clearWork_);
-  }
   return true;
 }
 
@@ -47,7 +38,6 @@ void TavrinMasking::dropClearImage() {
   settled_.count = 0;
   usingClearingImage = false;
   std::vector<std::uint8_t>().swap(clearPixels_);
-  std::vector<std::uint8_t>().swap(clearWork_);
   clearTransparent_ = 0;
 }
 
@@ -71,45 +61,40 @@ void TavrinMasking::ClearImage(bool /*updateUndoBuffer*/) {
   }
   kernels::fillPixels(workPixels(), workSize(),
                       {clearColor.r, clearColor.g, clearColor.b, clearColor.a});
-  resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(pixels_.size() / 4) : 0);
+  resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(workSize() / 4) : 0);
   changed(0, 0, bufferHeight_);
   UpdateTexture();
 }
 
 void TavrinMasking::ClearImageWithImage() {
-  if (clearPixels_.size() != pixels_.size()) {
+  if (clearPixels_.size() != workSize()) {
     // No clear image (the plain path): the picture is the flat clearColor.
     kernels::fillPixels(workPixels(), workSize(),
                         {clearColor.r, clearColor.g, clearColor.b, clearColor.a});
-    resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(pixels_.size() / 4) : 0);
+    resetCount(clearColor.a == 0 ? static_cast<std::int64_t>(workSize() / 4) : 0);
   } else {
-    std::memcpy(workPixels(), padded() ? clearWork_.data() : clearPixels_.data(), workSize());
+    if (!clearPixels_.empty()) std::memcpy(workPixels(), clearPixels_.data(), workSize());
     resetCount(clearTransparent_);
   }
-  markAllRows();
   uploadWhole();
 }
 
 void TavrinMasking::ClearImageWithAlphaZero() {
   // In place: the same result as building the transparent copy first, without the allocation.
   kernels::zeroAlpha(workPixels(), workSize());
-  resetCount(static_cast<std::int64_t>(pixels_.size() / 4));
-  markAllRows();
+  resetCount(static_cast<std::int64_t>(workSize() / 4));
   uploadWhole();
 }
 
+// A reset rewrites every row: the whole picture goes up, with whatever was painted before it.
 void TavrinMasking::uploadWhole() {
-  syncMirror();
-  if (drawingTexture) drawingTexture->loadRawData(pixels_.data(), pixels_.size());
+  if (textureFits()) drawingTexture->markRows(0, bufferHeight_);
   dirty_.clear();
 }
 
 void TavrinMasking::UpdateTexture() {
   textureNeedsUpdate = false;
-  if (drawingTexture && !dirty_.empty()) {
-    syncMirror();
-    drawingTexture->loadRawRows(pixels_.data(), pixels_.size(), dirty_.begin, dirty_.end);
-  }
+  if (textureFits() && !dirty_.empty()) drawingTexture->markRows(dirty_.begin, dirty_.end);
   dirty_.clear();
 }
 
@@ -128,8 +113,7 @@ eng::TexturePtr TavrinMasking::GetCanvasAsTexture() {
   }
   auto copy = std::make_shared<eng::Texture>(
       eng::TextureDesc{.width = bufferWidth_, .height = bufferHeight_, .name = name() + " copy"});
-  syncMirror();
-  copy->loadRawData(pixels_.data(), pixels_.size());
+  copy->loadRawData(pixels().data(), pixels().size());
   return copy;
 }
 

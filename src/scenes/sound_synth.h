@@ -2,16 +2,9 @@
 // The game's sounds, synthesised as PCM at start-up instead of shipped as files. Every clip is
 // deterministic: the same number always gives the same samples.
 
-#include <cstdint>
-#include <vector>
+#include "scenes/synthesiser.h"
 
 namespace content {
-
-// One mono clip of signed 16-bit samples.
-struct SynthClip {
-  int sampleRate = 44100;
-  std::vector<int16_t> samples;  // mono
-};
 
 // The sound numbers that have a clip, in the order of the sound table:
 // 1 brush stroke, 2 intro cue, 3 button click, 4 Play fanfare, 6 tool / carousel switch,

@@ -217,7 +217,6 @@ TEST(CoverageListeners, UnsubscribingRemovesTheSameObjectAndMethodOnly) {
 
 // The kept transparent count equals a full scan after any mix of painting, resets and listener
 // changes.
-// Canvases 256 pixels wide paint padded rows behind their tight pixels.
 TEST(CoverageProperty, TheKeptCountMatchesAFullScan) {
   const struct {
     bool withPicture;

@@ -216,6 +216,24 @@ TEST(CanvasStartup, StartUpClearsTheSharedInputStop) {
   EXPECT_FALSE(TavrinMasking::stopTouch);
 }
 
+// The clear image keeps the picture; a picture that can be read again from its file holds no
+// second copy of its pixels once the canvas has started.
+TEST(CanvasStartup, APictureFromAFileIsHeldOnlyAsTheClearImage) {
+  const eng::TexturePtr known = canvas_test::knownTexture(40, 30);
+  int reads = 0;
+  const eng::TexturePtr picture =
+      eng::Texture::fromSource(40, 30, [known, &reads](eng::Image& out) {
+        ++reads;
+        out = known->image();
+        return true;
+      });
+  CanvasScene s({.picture = picture});
+  EXPECT_EQ(s.canvas->clearPixels(), known->image().rgba);
+  EXPECT_FALSE(picture->holdsPixels());
+  EXPECT_EQ(picture->image().rgba, known->image().rgba);  // read again when asked
+  EXPECT_EQ(reads, 2);
+}
+
 TEST(CanvasStartup, ThePlainPathStartsFlatWhite) {
   CanvasScene s(plain([](TavrinMasking& m) { m.Enable_is = true; }));
   for (std::uint8_t b : s.canvas->pixels()) ASSERT_EQ(b, 255);

@@ -145,7 +145,6 @@ TEST(RoundBrush, TheFloatLineTruncatesEachCoordinate) {
 }
 
 // The canvas's own stroke equals the long-way algorithms fed with the positions it hit.
-// A 256-pixel-wide canvas paints padded rows behind its tight pixels.
 TEST(MouseStroke, PaintsWhatTheLongWayPaintsForTheSamePositions) {
   for (const int width : {100, 256}) {
     CanvasScene s(
@@ -317,15 +316,18 @@ TEST(PointerInput, ThrottledUploadsComeAtMostEveryUpdateSpeed) {
   }));
   s.canvas->SetBrushSize(1);
   s.input.mouseDown(s.screenAt(2.5f, 30.5f));
+  // What the renderer receives: the bytes it uploads, and the pixels as they were then.
+  const eng::Texture& texture = *s.canvas->drawingTexture;
   std::vector<float> uploadTimes;
-  std::vector<std::uint8_t> shown = s.canvas->drawingTexture->image().rgba;
+  std::uint64_t sent = texture.uploadedBytes;
+  std::vector<std::uint8_t> shown = s.canvas->pixels();
   for (int frame = 0; frame < 60; ++frame) {  // one second of painting, a new pixel each frame
     s.input.mouseMove(s.screenAt(2.5f + static_cast<float>(frame), 30.5f));
     s.player.frames(1);
-    const std::vector<std::uint8_t>& now = s.canvas->drawingTexture->image().rgba;
-    if (now != shown) {
+    if (texture.uploadedBytes != sent) {
       uploadTimes.push_back(s.engine.time());
-      shown = now;
+      sent = texture.uploadedBytes;
+      shown = s.canvas->pixels();
     }
   }
   ASSERT_GE(uploadTimes.size(), 8u);
@@ -333,17 +335,22 @@ TEST(PointerInput, ThrottledUploadsComeAtMostEveryUpdateSpeed) {
   for (std::size_t k = 1; k < uploadTimes.size(); ++k) {
     EXPECT_GT(uploadTimes[k] - uploadTimes[k - 1], 0.1f - 1e-4f);
   }
-  // Pixels painted since the last upload wait for the next allowed frame.
-  EXPECT_NE(s.canvas->drawingTexture->image().rgba, s.canvas->pixels());
+  // Pixels painted since the last upload wait for the next allowed frame: not even marked.
+  EXPECT_NE(shown, s.canvas->pixels());
+  EXPECT_FALSE(texture.hasPendingUpload());
+  EXPECT_TRUE(s.canvas->textureNeedsUpdate);
 }
 
 TEST(PointerInput, RealTimeUploadsEveryPaintingFrame) {
   CanvasScene s(revealing());
+  const eng::Texture& texture = *s.canvas->drawingTexture;
   s.input.mouseDown(s.screenAt(20.5f, 20.5f));
   for (int frame = 0; frame < 5; ++frame) {
+    const std::uint64_t sent = texture.uploadedBytes;
     s.input.mouseMove(s.screenAt(20.5f + 4.0f * static_cast<float>(frame), 20.5f));
     s.player.frames(1);
-    EXPECT_EQ(s.canvas->drawingTexture->image().rgba, s.canvas->pixels());
+    EXPECT_GT(texture.uploadedBytes, sent) << frame;
+    EXPECT_FALSE(texture.hasPendingUpload());
   }
 }
 

@@ -167,67 +167,6 @@ TEST(EraseKernel, MatchesTheCellLoopWithAndWithoutAPicture) {
   }
 }
 
-// Rows padded in memory: every kernel paints exactly what it paints in tight rows, never a pad.
-std::vector<std::uint8_t> padRows(const std::vector<std::uint8_t>& tight, int width, int height,
-                                  int stride, std::uint8_t pad) {
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(stride) * height * 4, pad);
-  for (int y = 0; y < height; ++y) {
-    std::copy_n(tight.begin() + static_cast<std::ptrdiff_t>(y) * width * 4, width * 4,
-                out.begin() + static_cast<std::ptrdiff_t>(y) * stride * 4);
-  }
-  return out;
-}
-
-TEST(PaddedRowsKernels, PaintWhatTightRowsPaintAndLeaveThePadsAlone) {
-  std::mt19937 rng(19);
-  const int sizes[][3] = {{1, 1, 9}, {3, 5, 4}, {37, 29, 53}, {64, 64, 80}, {256, 6, 272}};
-  for (const auto& size : sizes) {
-    const int w = size[0], h = size[1], stride = size[2];
-    for (int trial = 0; trial < 40; ++trial) {
-      Pair p = randomCanvas(rng, w, h, trial % 3 != 0);
-      p.slow.lockMaskPixels = randomBytes(rng, p.fast.size(), 0);
-      for (std::size_t i = 0; i < p.fast.size(); i += 4) p.slow.lockMaskPixels[i] = rng() % 2;
-      std::vector<std::uint8_t> padded = padRows(p.fast, w, h, stride, 77);
-      const std::vector<std::uint8_t> clear = p.slow.hasClearImage()
-                                                  ? padRows(p.slow.clearPixels, w, h, stride, 0)
-                                                  : std::vector<std::uint8_t>{};
-      CanvasBuffers paddedView = p.view();
-      paddedView.pixels = padded.data();
-      paddedView.clearPixels = clear.empty() ? nullptr : clear.data();
-      paddedView.stride = stride;
-      const int radius = 1 + static_cast<int>(rng() % 20);
-      p.circle.setRadius(radius);
-      const int x = static_cast<int>(rng() % (w + 20)) - 10;
-      const int y = static_cast<int>(rng() % (h + 20)) - 10;
-      const SettledDisc near{x + static_cast<int>(rng() % 7) - 3,
-                             y + static_cast<int>(rng() % 7) - 3};
-      const SettledDisc older{near.x + static_cast<int>(rng() % 9) - 4,
-                              near.y + static_cast<int>(rng() % 9) - 4};
-      const PaintAlpha alpha{trial % 2 == 0, static_cast<std::uint8_t>(rng() % 3 * 100)};
-      const std::uint8_t brushBytes[] = {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 255};
-      const BrushImage brush{2, 2, brushBytes};
-      const std::int64_t index = static_cast<std::int64_t>(rng() % (p.fast.size() + 8)) - 4;
-      const auto operate = [&](const CanvasBuffers& view) {
-        switch (trial % 4) {
-          case 0:  // a stroke's third stamp: the first two settled their discs
-            return stampCircle(view, p.circle, older.x, older.y, alpha) +
-                   stampCircle(view, p.circle, near.x, near.y, alpha) +
-                   stampCircle(view, p.circle, x, y, alpha, Count::Kept,
-                               SettledDiscs{{near, older}, 2});
-          case 1:
-            return eraseCircle(view, p.circle, x, y, PixelColor{1, 2, 3, 0});
-          case 2:
-            return stampBrushImage(view, brush, x, y, alpha, 0.7f, trial % 8 < 4);
-          default:
-            return writeBytesAt(view, index, PixelColor{0, 5, 0, 0});
-        }
-      };
-      ASSERT_EQ(operate(paddedView), operate(p.view())) << w << "x" << h << " op " << trial % 4;
-      ASSERT_EQ(padded, padRows(p.fast, w, h, stride, 77)) << w << "x" << h << " op " << trial % 4;
-    }
-  }
-}
-
 TEST(LineWalkKernel, VisitsAndStampsLikeTheLongWalk) {
   std::mt19937 rng(14);
   literal::Canvas slow;

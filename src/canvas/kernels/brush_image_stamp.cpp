@@ -52,7 +52,7 @@ std::int64_t stampBrushImage(const CanvasBuffers& canvas, const BrushImage& brus
   for (int r = rowBegin; r < rowEnd; ++r) {
     const std::uint8_t* brushRow = brush.bytes + static_cast<std::size_t>(r) * brush.width * 4;
     const std::int64_t canvasRow =
-        (static_cast<std::int64_t>(corner.y + r) * canvas.rowPixels() + corner.x) * 4;
+        (static_cast<std::int64_t>(corner.y + r) * canvas.width + corner.x) * 4;
     const std::int64_t lockRow =
         (static_cast<std::int64_t>(corner.y + r) * canvas.width + corner.x) * 4;
     for (int c = colBegin; c < colEnd; ++c) {

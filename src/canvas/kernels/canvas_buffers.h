@@ -1,10 +1,9 @@
 #pragma once
 // A plain view of a paint canvas's pixel buffers, the one thing every pixel kernel works on.
 //
-// Layout: 4 bytes per pixel, red, green, blue, alpha; `height` rows, row 0 first. The working
-// buffer and the clear picture hold rows of `stride` pixels (`width` of them used; the rest pad
-// a row so that rows of a power-of-two width do not all meet in the same cache sets): pixel
-// (x, y) starts at byte 4 * (x + y * stride). The lock mask holds rows of exactly `width` pixels.
+// Layout: 4 bytes per pixel, red, green, blue, alpha; `height` rows of `width` pixels, row 0
+// first: pixel (x, y) starts at byte 4 * (x + y * width), in the working buffer, the clear
+// picture and the lock mask alike.
 // The kernels never allocate and never write outside the buffers; they change only what their
 // comment says and return how many pixels became transparent (alpha 0) minus how many stopped
 // being transparent, so the canvas can keep its coverage count without rescanning.
@@ -19,9 +18,6 @@ struct CanvasBuffers {
   std::uint8_t* pixels = nullptr;             // the working buffer the brushes paint
   const std::uint8_t* clearPixels = nullptr;  // the picture being revealed; null when there is none
   const std::uint8_t* lockMask = nullptr;  // first byte 1 = the image brush may paint; may be null
-  int stride = 0;                          // pixels per row in memory; 0 means `width`
-
-  int rowPixels() const { return stride > 0 ? stride : width; }
 };
 
 // What a brush writes into the alpha byte of the pixels it covers.

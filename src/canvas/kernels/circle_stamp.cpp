@@ -74,7 +74,7 @@ class DiscPainter {
   DiscPainter(const CanvasBuffers& canvas, std::uint32_t alphaBits)
       : pixels_(canvas.pixels),
         clear_(canvas.clearPixels),
-        lastWindow_(static_cast<std::size_t>(canvas.rowPixels()) *
+        lastWindow_(static_cast<std::size_t>(canvas.width) *
                         static_cast<std::size_t>(canvas.height) -
                     kLanes<V>),
         alphaBits_(alphaBits) {}
@@ -165,7 +165,7 @@ CANVAS_INLINE I laneMax(I a, I b) {
 // are clipped to the canvas's columns.
 template <bool kClip, class V, class Painter>
 CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int width,
-                             std::size_t stride, const DiscRows& d) {
+                             const DiscRows& d) {
   using Int = typename RowLanes<V>::Int;
   constexpr int kRows = kLanes<V>;
   static_assert(kRows <= CircleFootprint::kRowBlock);
@@ -195,7 +195,8 @@ CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int
   // of the two lengths.
   enum { kLeftFirst, kLeftCount, kRightFirst, kRightCount, kAnyCount, kBounds };
   Int bounds[kBounds];
-  std::size_t rowStart = static_cast<std::size_t>(d.rowBegin) * stride;
+  const auto rowPixels = static_cast<std::size_t>(width);
+  std::size_t rowStart = static_cast<std::size_t>(d.rowBegin) * rowPixels;
   for (int row = d.rowBegin; row < d.rowEnd; row += kRows) {
     Int first = rowsOf(brush.rowFirsts(), row, d.y, d.x);
     Int last = rowsOf(brush.rowLasts(), row, d.y, d.x);
@@ -223,7 +224,7 @@ CANVAS_INLINE void paintRows(Painter& painter, const CircleFootprint& brush, int
     bounds[kRightCount] = rightN;
     bounds[kAnyCount] = laneMax(leftN, rightN);
     const int rows = std::min(kRows, d.rowEnd - row);
-    for (int i = 0; i < rows; ++i, rowStart += stride) {
+    for (int i = 0; i < rows; ++i, rowStart += rowPixels) {
       if (bounds[kAnyCount][i] <= 0) continue;  // a row wholly settled
       if (bounds[kLeftCount][i] > 0) {
         painter.run(rowStart + static_cast<std::size_t>(bounds[kLeftFirst][i]),
@@ -253,11 +254,10 @@ CANVAS_INLINE std::int64_t paintDisc(const CanvasBuffers& canvas, const CircleFo
     }
   }
   DiscPainter<V, kReveal, kCount> painter(canvas, alphaBits);
-  const auto stride = static_cast<std::size_t>(canvas.rowPixels());
   if (x - r >= 0 && x + r <= width) {
-    paintRows<false, V>(painter, brush, width, stride, d);
+    paintRows<false, V>(painter, brush, width, d);
   } else {
-    paintRows<true, V>(painter, brush, width, stride, d);
+    paintRows<true, V>(painter, brush, width, d);
   }
   return kCount ? painter.delta() : 0;
 }
@@ -267,9 +267,8 @@ std::int64_t paintTinyDisc(const CanvasBuffers& canvas, const CircleFootprint& b
                            bool reveal, std::uint32_t alphaBits, Count count) {
   std::int64_t delta = 0;
   forEachRun(canvas, brush, x, y, [&](int row, int first, int n) {
-    const std::size_t at =
-        static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.rowPixels()) +
-        static_cast<std::size_t>(first);
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.width) +
+                           static_cast<std::size_t>(first);
     for (std::size_t i = at; i < at + static_cast<std::size_t>(n); ++i) {
       const std::uint32_t old = loadPixel(canvas.pixels + 4 * i);
       const std::uint32_t alpha =
@@ -287,7 +286,7 @@ CANVAS_INLINE std::int64_t stampWith(const CanvasBuffers& canvas, const CircleFo
                                      const SettledDiscs& settled) {
   const bool reveal = alpha.fromClear && canvas.clearPixels != nullptr;
   const std::uint32_t alphaBits = static_cast<std::uint32_t>(alpha.value) << 24;
-  if (static_cast<std::int64_t>(canvas.rowPixels()) * canvas.height < kLanes<V>) {
+  if (static_cast<std::int64_t>(canvas.width) * canvas.height < kLanes<V>) {
     return paintTinyDisc(canvas, brush, x, y, reveal, alphaBits, count);
   }
   if (count == Count::Kept) {
@@ -319,13 +318,13 @@ std::int64_t stampCircle(const CanvasBuffers& canvas, const CircleFootprint& bru
 std::int64_t eraseCircle(const CanvasBuffers& canvas, const CircleFootprint& brush, int x, int y,
                          PixelColor fallback) {
   std::int64_t delta = 0;
-  const auto stride = static_cast<std::size_t>(canvas.rowPixels()) * 4;
+  const auto rowBytes = static_cast<std::size_t>(canvas.width) * 4;
   std::uint32_t fill;
   const std::uint8_t fillBytes[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
   std::memcpy(&fill, fillBytes, 4);
   forEachRun(canvas, brush, x, y, [&](int row, int first, int n) {
     const std::size_t offset =
-        static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(first) * 4;
+        static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(first) * 4;
     std::uint8_t* p = canvas.pixels + offset;
     const auto bytes = static_cast<std::size_t>(n) * 4;
     delta -= countTransparent(p, bytes);

@@ -41,13 +41,9 @@ std::int64_t writeBytesAt(const CanvasBuffers& canvas, std::int64_t index, Pixel
   const std::int64_t length = static_cast<std::int64_t>(canvas.width) * canvas.height * 4;
   if (canvas.width <= 0 || canvas.height <= 0 || index < 0 || index + 4 > length) return 0;
   const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
-  const std::int64_t rowBytes = static_cast<std::int64_t>(canvas.width) * 4;
-  const std::int64_t strideBytes = static_cast<std::int64_t>(canvas.rowPixels()) * 4;
   std::int64_t delta = 0;
   for (std::int64_t i = 0; i < 4; ++i) {
-    // The index counts rows of `width` pixels; an unaligned write may reach into the next row.
-    const std::int64_t at = (index + i) / rowBytes * strideBytes + (index + i) % rowBytes;
-    std::uint8_t& b = canvas.pixels[at];
+    std::uint8_t& b = canvas.pixels[index + i];
     // Only a pixel's fourth byte is its alpha; an unaligned write can change it with any byte.
     if ((index + i) % 4 == 3) delta += (bytes[i] == 0) - (b == 0);
     b = bytes[i];

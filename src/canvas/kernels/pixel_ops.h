@@ -18,10 +18,9 @@ void zeroAlpha(std::uint8_t* pixels, std::size_t byteLength);
 // Returns the change in transparent pixels.
 std::int64_t writePixel(const CanvasBuffers& canvas, int x, int y, PixelColor color);
 
-// Writes the four bytes of `color` at byte index `index` onwards, which need not start a pixel;
-// the index counts rows of exactly `width` pixels, as the texture's layout does (whatever the
-// buffer's stride). Nothing is written unless all four bytes are inside the canvas. Returns the
-// change in transparent pixels.
+// Writes the four bytes of `color` at byte index `index` onwards, which need not start a pixel
+// (an unaligned write may reach into the next row). Nothing is written unless all four bytes
+// are inside the canvas. Returns the change in transparent pixels.
 std::int64_t writeBytesAt(const CanvasBuffers& canvas, std::int64_t index, PixelColor color);
 
 }  // namespace canvas::kernels

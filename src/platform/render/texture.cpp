@@ -101,16 +101,9 @@ bool Texture::loadRawData(const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-bool Texture::loadRawRows(const std::uint8_t* data, std::size_t size, int rowBegin, int rowEnd) {
-  if (data == nullptr || size != byteSize()) return false;
+std::uint8_t* Texture::paintPixels() {
   takeOwnership();
-  rowBegin = std::clamp(rowBegin, 0, image_.height);
-  rowEnd = std::clamp(rowEnd, rowBegin, image_.height);
-  const std::size_t row = static_cast<std::size_t>(image_.width) * 4;
-  std::memcpy(image_.rgba.data() + row * rowBegin, data + row * rowBegin,
-              row * static_cast<std::size_t>(rowEnd - rowBegin));
-  markRows(rowBegin, rowEnd);
-  return true;
+  return image_.rgba.data();
 }
 
 void Texture::setImage(Image image) {
@@ -124,7 +117,7 @@ void Texture::setImage(Image image) {
 }
 
 void Texture::markRows(int begin, int end) {
-  dirty_.add(begin, end);
+  dirty_.add(std::max(begin, 0), std::min(end, height_));
 }
 
 Sprite Sprite::whole(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {

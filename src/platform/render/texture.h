@@ -2,8 +2,9 @@
 // Textures, sprites, materials and meshes: the CPU side of rendering.
 //
 // A Texture is RGBA8 without mipmaps (Image layout: row 0 at v = 0). Writing pixels marks the
-// changed rows; a backend uploads the rows marked since its last upload (the GPU copy always
-// equals the CPU pixels after an upload) and clears the mark.
+// changed rows; a backend uploads the rows marked since its last upload (the GPU copy equals the
+// CPU pixels of every marked row after an upload) and clears the mark. A painter may change the
+// pixels in place and mark the rows itself when they should reach the GPU (paintPixels).
 //
 // A texture made from a pixel source (an art file) holds no CPU pixels until something needs
 // them: the first upload or CPU read asks the source. A GPU backend lets that copy go again once
@@ -81,8 +82,15 @@ class Texture {
   // Raw upload of a whole buffer of width * height * 4 bytes; returns false (and changes nothing)
   // when the size does not match. Only rows that differ from the current pixels are marked.
   bool loadRawData(const std::uint8_t* data, std::size_t size);
-  // Same, for a buffer known to differ only in rows [rowBegin, rowEnd).
-  bool loadRawRows(const std::uint8_t* data, std::size_t size, int rowBegin, int rowEnd);
+  // The pixels (width * height * 4 bytes, the layout of image()) to change in place, for a
+  // painter that keeps them as its working buffer: no copy on the way to the GPU. They are the
+  // texture's own from then on. Nothing is marked: the painter calls markRows for the rows it
+  // changed once they should be uploaded; until then the GPU keeps the rows it has (a full
+  // upload, on a resize or a new GL context, sends them as they are). The pointer is valid until
+  // the next setImage or size change.
+  std::uint8_t* paintPixels();
+  // Marks rows [begin, end) (clamped to the picture) as changed since the last upload.
+  void markRows(int begin, int end);
   // Replaces the whole picture (size may change).
   void setImage(Image image);
 
@@ -102,11 +110,8 @@ class Texture {
   std::uint64_t settingsVersion() const { return settingsVersion_; }
   // Total bytes handed to the GPU so far (for benchmarks); backends add what they send.
   std::uint64_t uploadedBytes = 0;
-  // Backend-private handle (a GL texture name, say); 0 when not on the GPU yet.
-  std::uint32_t gpuHandle = 0;
 
  private:
-  void markRows(int begin, int end);
   // Reads the pixels from the source when they are not held (the source is then kept).
   void loadFromSource() const;
   // Makes the pixels the texture's own before they are written.

@@ -93,7 +93,6 @@ GLuint TextureCache::prepare(const TexturePtr& texture) {
     uploadAll(t, e);
     applySettings(t, e.name);
     e.settingsVersion = t.settingsVersion();
-    t.gpuHandle = e.name;
     entries_.emplace(&t, e);
     return e.name;
   }
