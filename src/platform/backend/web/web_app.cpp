@@ -11,6 +11,7 @@
 #include "platform/backend/web/browser_device.h"
 #include "platform/backend/web/frame_timer.h"
 #include "platform/backend/web/page_bridge.h"
+#include "platform/backend/web/svg_rasterizer.h"
 #include "platform/backend/web/web_backend.h"
 #include "platform/backend/web/web_services.h"
 #include "platform/core/engine.h"
@@ -44,11 +45,21 @@ void frame() {
     g.timer.restart();
     return;
   }
+  // While the pictures of a new scene are being drawn, the frame draws a slice of them instead
+  // and no game time passes: the scene starts when the player can see it.
+  SvgRasterizer& raster = g.backend->rasterizer();
+  if (raster.busy()) {
+    raster.work();
+    g.timer.restart();
+    return;
+  }
   g.engine->step(g.timer.tick(emscripten_get_now()));
-  if (!g.firstFrameShown) {
+  if (!g.firstFrameShown && g.backend->drewAFrame()) {
     g.firstFrameShown = true;
     page::firstFrameShown();
     emscripten_async_call(warmUpPngEncoder, nullptr, 0);
+    // Where the page's data package puts the art (web/CMakeLists.txt).
+    raster.decodeTheRest("/assets/art");
   }
   if (g.device->takeQuitRequest()) g.engine->loadScene(0);
 }
