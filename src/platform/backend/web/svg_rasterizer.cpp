@@ -158,10 +158,10 @@ EM_JS(void, salon_js_raster_decode_rest, (const char* folder), {
     });
   };
   try { walk(UTF8ToString(folder)); } catch (e) { return; }
-  // A few at a time, so decoding never holds a frame up for long.
+  // Two at a time, a few frames apart, so decoding never holds a frame up for long.
   var next = function() {
-    files.splice(0, 8).forEach(R["load"]);
-    if (files.length) setTimeout(next, 16);
+    files.splice(0, 2).forEach(R["load"]);
+    if (files.length) setTimeout(next, 40);
   };
   next();
 });
@@ -216,8 +216,8 @@ bool SvgRasterizer::busy() const {
   return salon_js_raster_waiting() > 0;
 }
 
-void SvgRasterizer::work() {
-  salon_js_raster_work(kSliceMs);
+void SvgRasterizer::work(double budgetMs) {
+  salon_js_raster_work(budgetMs);
 }
 
 void SvgRasterizer::decodeTheRest(const std::string& artFolder) {

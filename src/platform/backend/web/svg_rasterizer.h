@@ -23,7 +23,7 @@ namespace eng::web {
 
 class SvgRasterizer final : public PictureRasterizer {
  public:
-  static constexpr double kSliceMs = 6.0;
+  static constexpr double kSliceMs = 8.0;
   static constexpr float kMinScale = 0.25f;
   static constexpr float kMaxScale = 2.0f;
 
@@ -37,8 +37,8 @@ class SvgRasterizer final : public PictureRasterizer {
 
   /// True while pictures asked for ahead are still to be drawn.
   bool busy() const;
-  /// Draws waiting pictures for about kSliceMs (at least one, when its SVG is decoded).
-  void work();
+  /// Draws waiting pictures for about `budgetMs` (at least one, when its SVG is decoded).
+  void work(double budgetMs = kSliceMs);
   /// Starts decoding every SVG of the art folder that nothing asked for yet, a few at a time, so
   /// later scenes find theirs decoded.
   void decodeTheRest(const std::string& artFolder);

@@ -29,6 +29,9 @@ struct Game {
   bool firstFrameShown = false;
 };
 
+// How long the first frame may spend drawing the first scene's pictures, ms.
+constexpr double kFirstSceneBudgetMs = 1000;
+
 // The page owns the game for its whole life: it is never torn down.
 Game* game = nullptr;
 
@@ -49,9 +52,14 @@ void frame() {
   // and no game time passes: the scene starts when the player can see it.
   SvgRasterizer& raster = g.backend->rasterizer();
   if (raster.busy()) {
-    raster.work();
+    // Before the first frame the page's own loading screen shows: no frame of the game to keep
+    // smooth, so everything decoded is drawn at once.
+    raster.work(g.firstFrameShown ? SvgRasterizer::kSliceMs : kFirstSceneBudgetMs);
     g.timer.restart();
-    return;
+    // The first scene shows in the frame that draws its last pictures; a later one in the next
+    // frame, so that drawing and the scene's first frame (which uploads every picture) do not
+    // add up to one long frame.
+    if (raster.busy() || g.firstFrameShown) return;
   }
   g.engine->step(g.timer.tick(emscripten_get_now()));
   if (!g.firstFrameShown && g.backend->drewAFrame()) {
