@@ -1,5 +1,6 @@
 // The browser build, end to end, in Debian's Chromium as a phone (390 × 844, ratio 3, touch):
-//   1. loading (bench/web_load.mjs): the first visit at most 0.6 MB gzip with each file fetched
+//   1. loading (bench/web_load.mjs), and the frame rate at ratio 3 and 2 (bench/web_frame_rate.mjs,
+//      printed only): the first visit at most 0.6 MB gzip with each file fetched
 //      once from a no-cache server, the service worker's install included; the first frame after
 //      navigation (median of cold loads) at most 400 ms on localhost and 1.0 s over a 10 Mbit/s
 //      link with 40 ms latency;
@@ -27,6 +28,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
+import {measureFrameRate} from '../../bench/web_frame_rate.mjs';
 import {measureLoading} from '../../bench/web_load.mjs';
 import {artMatchesTheDesktop, fingerScenePictures, resolutionReport, scenesMatchTheDesktop,
   withSceneComparison} from './lib/art_steps.mjs';
@@ -120,6 +122,7 @@ async function main() {
   if (only !== 'game') await onPage(fixture, 'backend', BACKEND_STEPS);
   if (only !== 'backend') {
     await checkLoading(site, Number(option('--loads') || 5), strict);
+    await measureFrameRate(site);
     const shots = option('--desktop-shots');
     const road = ROAD_STEPS.map((s) => (s.name === 'finger scene'
       ? fingerScenePictures(s.run, {strictTiming: strict}) : s))

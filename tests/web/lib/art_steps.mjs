@@ -46,7 +46,11 @@ export function fingerScenePictures(enter, {strictTiming}) {
     const logFrom = await g.logLength();
     await enter(g, state);
     const {batch, longestFrameMs, frames} = await rasterBatch(g, 5, since);
-    // The scene's first drawn frame comes after its pictures: none was needed before.
+    // The game stood still while they were drawn (the frame that built the scene aside), and
+    // none was needed before it was drawn.
+    assert(batch.pictures > 0, 'no picture was drawn ahead for the finger scene');
+    assert(batch.stepsAtEnd - batch.stepsAtStart <= 1,
+        `the game stepped ${batch.stepsAtEnd - batch.stepsAtStart} frames while its pictures were drawn`);
     const log = await g.log(logFrom);
     const early = log.filter((l) => l.message.startsWith('Picture '));
     assert(!early.length, `pictures not ready in time: ${early.map((l) => l.message).join('; ')}`);

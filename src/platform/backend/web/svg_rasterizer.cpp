@@ -65,6 +65,10 @@ EM_JS(void, salon_js_raster_install, (), {
     context.drawImage(image, 0, 0, w, h);
     return context.getImageData(0, 0, w, h).data;
   };
+  // The engine's frames stepped so far (the test hook's count), or -1 without the hook.
+  R["steps"] = function() {
+    return Module["_salon_test_frames"] ? Module["_salon_test_frames"]() : -1;
+  };
   R["unqueue"] = function(key) {
     R["queue"] = R["queue"].filter(function(item) { return item["key"] !== key; });
   };
@@ -75,8 +79,10 @@ EM_JS(void, salon_js_raster_prepare, (const char* file, int w, int h), {
   var path = UTF8ToString(file), key = R["key"](path, w, h);
   if (R["drawn"][key] || R["queue"].some(function(item) { return item["key"] === key; })) return;
   R["load"](path);
-  if (!R["batch"]) R["batch"] = {"start": performance.now(), "end": 0, "pictures": 0, "pixels": 0,
-                                 "drawMs": 0, "longestSliceMs": 0, "scene": -1};
+  if (!R["batch"]) {
+    R["batch"] = {"start": performance.now(), "end": 0, "pictures": 0, "pixels": 0, "drawMs": 0,
+                  "longestSliceMs": 0, "scene": -1, "stepsAtStart": R["steps"](), "stepsAtEnd": 0};
+  }
   R["queue"].push({"key": key, "file": path, "w": w, "h": h});
 });
 
@@ -110,6 +116,7 @@ EM_JS(void, salon_js_raster_work, (double budgetMs), {
   if (!R["queue"].length) {
     batch["end"] = performance.now();
     batch["scene"] = Module["_salon_test_scene"] ? Module["_salon_test_scene"]() : -1;
+    batch["stepsAtEnd"] = R["steps"]();
     R["batches"].push(batch);
     R["batch"] = null;
   }
