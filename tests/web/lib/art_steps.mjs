@@ -155,14 +155,15 @@ export function artMatchesTheDesktop(artDir, pngDir) {
 }
 
 // ---- the scenes against the desktop build's autoplay screenshots
-// The page's picture at each checkpoint of the road, at the desktop shot's size, against the
-// shot the desktop build's autoplay took at the same checkpoint (`nailsalon --autoplay
-// --screenshot-dir`, 390 × 844). The two roads play alike but not frame for frame: sparkles,
-// a breathing button and a bar are caught at other moments, the strokes of the paint differ,
-// and the reference design is drawn at random in the browser. So a scene is compared by its
-// mean difference (RGB, 0..255) and the share of pixels differing by more than 48 in a channel.
-export const MAX_SCENE_MEAN_DIFFERENCE = 6.0;
-export const MAX_SCENE_DIFFERING_SHARE = 0.06;
+// The page's picture at each checkpoint of the road, at the desktop shots' size, against the shots
+// the desktop build's autoplay took at the same checkpoint (`nailsalon --autoplay --hands 3
+// --screenshot-dir`, 390 × 844: one hand for each of the three reference designs, since the
+// browser draws its reference at random). The two roads play alike but not frame for frame:
+// sparkles, a breathing button and a bar are caught at other moments and the strokes of the paint
+// differ. So a scene is compared by its mean difference (RGB, 0..255) and the share of pixels
+// differing by more than 48 in a channel, against the nearest of the shots.
+export const MAX_SCENE_MEAN_DIFFERENCE = 4.0;
+export const MAX_SCENE_DIFFERING_SHARE = 0.04;
 
 // The figures of each scene compared, for the summary.
 export const sceneFigures = [];
@@ -195,29 +196,37 @@ function sceneDifference(a, b) {
   return {mean: sum / (3 * pixels), share: differing / pixels};
 }
 
-// The road's step `s` followed by the comparison with the desktop shot of its checkpoint, when
-// there is one (NN_name.png in `shotsDir`); other steps as they are. With SALON_WEB_SHOTS set,
-// the page's pictures are saved in that folder to be looked at.
+// The desktop shots of the checkpoint `name`: NN_name.png, or hNNN_NN_name.png for each hand.
+function shotsOf(shotsDir, name) {
+  const want = `${name.replace(/ /g, '_')}.png`;
+  return fs.readdirSync(shotsDir).filter((f) => f.replace(/^h\d{3}_/, '').slice(3) === want).sort();
+}
+
+// The road's step `s` followed by the comparison with the desktop shots of its checkpoint, when
+// there are some; other steps as they are. With SALON_WEB_SHOTS set, the page's pictures are
+// saved in that folder to be looked at.
 export function withSceneComparison(s, shotsDir) {
-  const file = fs.readdirSync(shotsDir).find((f) => f.slice(3) === `${s.name.replace(/ /g, '_')}.png`);
-  if (!file) return s;
+  const files = shotsOf(shotsDir, s.name);
+  if (!files.length) return s;
   return step(s.name, async (g, state) => {
     await s.run(g, state);
-    const want = decodePng(fs.readFileSync(path.join(shotsDir, file)));
+    const shots = files.map((f) => ({file: f, png: decodePng(fs.readFileSync(path.join(shotsDir, f)))}));
+    const {width, height} = shots[0].png;
     const view = g.page.viewportSize();
-    if (Math.abs(view.width / view.height - want.width / want.height) > 0.01) {
+    if (Math.abs(view.width / view.height - width / height) > 0.01) {
       // The browser's road places the stickers with the phone turned; the desktop's does not.
-      console.log(`game:   not compared with ${file}: the phone is turned`);
+      console.log(`game:   not compared with the desktop: the phone is turned`);
       return;
     }
-    const {png: got, bytes} = await canvasPicture(g, want.width, want.height);
-    const d = sceneDifference(got, want);
-    sceneFigures.push({name: s.name, scene: await g.scene(), ...d});
-    console.log(`game:   against the desktop shot ${file}: mean ${d.mean.toFixed(2)}, ` +
-        `${(100 * d.share).toFixed(2)}% of pixels differ`);
+    const {png: got, bytes} = await canvasPicture(g, width, height);
+    const best = shots.map((shot) => ({file: shot.file, ...sceneDifference(got, shot.png)}))
+        .reduce((a, b) => (b.mean < a.mean ? b : a));
+    sceneFigures.push({name: s.name, scene: await g.scene(), ...best});
+    console.log(`game:   against the desktop shot ${best.file}: mean ${best.mean.toFixed(2)}, ` +
+        `${(100 * best.share).toFixed(2)}% of pixels differ`);
     if (process.env.SALON_WEB_SHOTS) {
       fs.mkdirSync(process.env.SALON_WEB_SHOTS, {recursive: true});
-      fs.writeFileSync(path.join(process.env.SALON_WEB_SHOTS, file), bytes);
+      fs.writeFileSync(path.join(process.env.SALON_WEB_SHOTS, files[0].replace(/^h\d{3}_/, '')), bytes);
     }
   });
 }
