@@ -27,7 +27,10 @@
     return;
   }
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // Registered once the game is up, so the worker's install finds every file the page downloaded
+  // in the browser's cache instead of fetching it a second time (sw.js).
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('The game will not start offline: ' + e.message);
     });
@@ -45,24 +48,30 @@
     if (total) progress.style.width = Math.min(100, 100 * (loaded.wasm + loaded.data) / total) + '%';
   }
 
+  // The module is fetched and compiled from the start, while the scripts load.
+  var compiled = fetch('nailsalon.wasm').then(function (response) {
+    if (!response.ok) throw new Error('nailsalon.wasm: ' + response.status);
+    // A server that compresses sends the compressed length: the bar then fills early.
+    sizes.wasm = Number(response.headers.get('Content-Length')) || 0;
+    var counted = response;
+    if (response.body && window.TransformStream) {
+      counted = new Response(response.body.pipeThrough(new TransformStream({
+        transform: function (chunk, out) {
+          loaded.wasm += chunk.length;
+          showProgress();
+          out.enqueue(chunk);
+        }
+      })), {headers: {'Content-Type': 'application/wasm'}});
+    }
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(counted);
+    return counted.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
+  });
+
   function instantiateWasm(imports, done) {
-    fetch('nailsalon.wasm').then(function (response) {
-      if (!response.ok) throw new Error('nailsalon.wasm: ' + response.status);
-      sizes.wasm = Number(response.headers.get('Content-Length')) || 0;
-      var counted = response;
-      if (response.body && window.TransformStream) {
-        counted = new Response(response.body.pipeThrough(new TransformStream({
-          transform: function (chunk, out) {
-            loaded.wasm += chunk.length;
-            showProgress();
-            out.enqueue(chunk);
-          }
-        })), {headers: {'Content-Type': 'application/wasm'}});
-      }
-      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(counted, imports);
-      return counted.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
-    }).then(function (result) {
-      done(result.instance, result.module);
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        done(instance, module);
+      });
     }).catch(function (e) {
       fail('The game could not be loaded (' + e.message + '). Check the connection and reload.');
     });
@@ -96,7 +105,10 @@
       ready = true;
       if (window.performance && performance.mark) performance.mark('salon-runtime-ready');
     },
-    'onFirstFrame': function () { loading.hidden = true; },
+    'onFirstFrame': function () {
+      loading.hidden = true;
+      keepForOffline();
+    },
     'onFatal': fail,
     'onAbort': function (what) { fail('The game stopped: ' + what); }
   };

@@ -1,9 +1,15 @@
 #pragma once
 // The content catalogue: the game's pictures and sounds, loaded once and shared.
 //
-// Pictures are PNG files rasterised from the SVG sources at build time, found under the asset
-// folder: $SALON_ASSET_DIR if set, else "assets" beside the game binary, else the build tree's
-// own folder. Loading a picture reads only its size: the pixels are decoded when it is first
+// Pictures are found under the asset folder: $SALON_ASSET_DIR if set, else "assets" beside the
+// game binary, else the build tree's own folder. On the desktop they are PNG files rasterised
+// from the SVG sources at build time, at their own size (100 pixels per world unit). Where the
+// platform draws vector art itself (the browser, eng::pictureRasterizer()), they are the SVG
+// sources, and a sprite's picture is drawn at the size this screen shows it (the sprite's pixels
+// per unit follow, so it keeps its size in the world); a picture read as a texture keeps its own
+// size, since paint canvases and masks work in its pixels.
+//
+// Loading a picture reads only its size: the pixels are decoded (or drawn) when it is first
 // drawn or read, and the renderer lets them go once they are on the GPU (they are decoded again
 // if read later). A missing picture logs one warning and gives a small magenta stand-in, a broken
 // one a magenta picture of its size when decoded, so a scene always builds. Sounds are
@@ -24,12 +30,12 @@ class Assets {
   // The catalogue of this run.
   static Assets& get();
 
-  // A picture by its path under art/ without the extension, e.g. "ui/buttons/play".
+  // A picture by its path under art/ without the extension, e.g. "ui/buttons/play", at its own
+  // size.
   eng::TexturePtr texture(std::string_view name);
+  // A sprite of the whole picture; `pixelsPerUnit` counts pixels of the picture's own size.
   eng::Sprite sprite(std::string_view name, eng::Vec2 pivot = {0.5f, 0.5f},
                      float pixelsPerUnit = 100);
-  // True when the picture exists on disk (without loading it).
-  bool hasPicture(std::string_view name) const;
   // A numbered game sound (1 to 12) or the background music.
   eng::AudioClipPtr sound(int number);
   eng::AudioClipPtr music();
@@ -47,8 +53,19 @@ class Assets {
 
  private:
   Assets();
+  struct Picture {
+    eng::TexturePtr texture;
+    float scale = 1;  // of its own size
+    std::string svg;  // the SVG drawn where the platform draws vector art, else empty
+  };
+  // The picture drawn at `scale` times its own size where the platform draws vector art (1 for
+  // the build-time rasterised files); the scale is lowered when the picture would exceed the
+  // largest side allowed, and `scale` tells the one used.
+  eng::TexturePtr picture(std::string_view name, float& scale);
+  Picture rasterisedPicture(std::string_view name);
+  Picture vectorPicture(std::string_view name, float scale);
   std::filesystem::path root_;
-  std::map<std::string, eng::TexturePtr, std::less<>> textures_;
+  std::map<std::string, Picture, std::less<>> textures_;
   std::map<int, eng::AudioClipPtr> sounds_;
   eng::AudioClipPtr music_;
   bool decodeOnLoad_ = false;

@@ -95,7 +95,8 @@ void buildHandOverview(eng::Engine& engine) {
   constexpr float kBackgroundPixelsPerUnit = 50;
   eng::SpriteRenderer& towel = kit.sprite("Towel", "backgrounds/scene4_towel", {0.375f, -4.7f, 0},
                                           kBackgroundSortingOrder + 1);
-  towel.sprite.pixelsPerUnit = kBackgroundPixelsPerUnit;
+  towel.sprite = Assets::get().sprite("backgrounds/scene4_towel", towel.sprite.pivot,
+                                      kBackgroundPixelsPerUnit);
   eng::GameObject& canvas = *basics.canvas;
 
   const Hand hand = addHand(kit);

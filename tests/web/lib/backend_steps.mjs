@@ -8,10 +8,13 @@ import {decodePng, pixel} from './png.mjs';
 
 const PAD_COLOUR = [115, 51, 140];  // the fixture pad's tint (0.45, 0.2, 0.55)
 
-// The phone has a device pixel ratio of 3; the game draws at most 2 canvas pixels per CSS pixel.
-const DRAWN_RATIO = 2;
+// The canvas pixels per CSS pixel the page draws at now: the phone's 3, or 2 once it found frames
+// too slow at 3.
+function drawnRatio(g) {
+  return g.eval(`(() => { const c = document.getElementById('canvas'); return c.width / c.clientWidth; })()`);
+}
 // Screen pixels (origin bottom-left) of a CSS point on the phone (390 × 844 CSS pixels).
-function screenPixels(p) { return {x: p.x * DRAWN_RATIO, y: (844 - p.y) * DRAWN_RATIO}; }
+function screenPixels(p, ratio) { return {x: p.x * ratio, y: (844 - p.y) * ratio}; }
 
 function parsePoint(text) {
   const [x, y] = text.split(',').map(Number);
@@ -39,7 +42,8 @@ export const BACKEND_STEPS = [
     assert((await g.scene()) === 0, 'the page did not start in scene 0');
     const size = await g.eval(`[document.getElementById('canvas').width, document.getElementById('canvas').height, !document.getElementById('message').hidden,
                                 !document.getElementById('loading').hidden]`);
-    assert(size[0] === 780 && size[1] === 1688, `the canvas is ${size[0]} × ${size[1]}`);
+    // The phone's own ratio 3 (the page falls back to 2 only after frames were measured slow).
+    assert(size[0] === 1170 && size[1] === 2532, `the canvas is ${size[0]} × ${size[1]}`);
     assert(!size[2], 'the page shows its error message');
     assert(!size[3], 'the loading screen is still up');
     // The audio output opens once the first frame is up.
@@ -71,7 +75,7 @@ export const BACKEND_STEPS = [
     const p = {x: r.x + r.width * 0.3, y: r.y + r.height * 0.7};
     await g.tapAt(p.x, p.y);
     const down = parsePoint((await g.waitLog('Pad down at ', from, {prefix: true})).message.slice(11));
-    const want = screenPixels(p);
+    const want = screenPixels(p, await drawnRatio(g));
     near(down.x, want.x, 3, 'touch x in canvas pixels');
     near(down.y, want.y, 3, 'touch y in canvas pixels');
   }),
@@ -85,7 +89,7 @@ export const BACKEND_STEPS = [
     await g.drag(points);
     const up = (await g.waitLog('Pad up at ', from, {prefix: true})).message;
     const [at, moves] = up.slice(10).split(' after ');
-    const end = parsePoint(at), want = screenPixels(points[6]);
+    const end = parsePoint(at), want = screenPixels(points[6], await drawnRatio(g));
     near(end.x, want.x, 3, 'drag end x');
     near(end.y, want.y, 3, 'drag end y');
     assert(parseInt(moves, 10) >= 5, `the drag arrived with ${moves}`);
@@ -170,10 +174,13 @@ export const BACKEND_STEPS = [
   }),
 
   step('the canvas follows the page size', async (g) => {
+    // At the phone's ratio 3, or 2 once the page found frames too slow at 3.
+    const sized = (w, h) => g.eval(`(() => { const c = document.getElementById('canvas');
+      return [3, 2].some((r) => c.width === ${w} * r && c.height === ${h} * r); })()`);
     await g.page.setViewportSize({width: 844, height: 390});
-    await g.waitFor('a landscape canvas', () => g.eval(`(() => { const c = document.getElementById('canvas'); return c.width === 1688 && c.height === 780; })()`));
+    await g.waitFor('a landscape canvas', () => sized(844, 390));
     await g.page.setViewportSize({width: 390, height: 844});
-    await g.waitFor('a portrait canvas', () => g.eval(`(() => { const c = document.getElementById('canvas'); return c.width === 780 && c.height === 1688; })()`));
+    await g.waitFor('a portrait canvas', () => sized(390, 844));
     await g.tap('Pad');  // and touches still land (checked by the hook's rectangle)
   }),
 

@@ -15,7 +15,8 @@ export const PHONE = {
 const ARGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-export async function launchPhone() {
+// `phone` overrides the phone's settings (another deviceScaleFactor, say).
+export async function launchPhone(phone = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'salon-web-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.SALON_CHROMIUM || '/usr/bin/chromium',
@@ -23,6 +24,7 @@ export async function launchPhone() {
     args: ARGS,
     acceptDownloads: true,
     ...PHONE,
+    ...phone,
   });
   return {
     context,

@@ -3,7 +3,9 @@
 // (Runtime.evaluate without a user gesture): Playwright's own evaluate counts as a user
 // activation and would unlock audio before the player's first touch does.
 //
-// Every console error and page error over the page's life is kept in `errors`.
+// Every console error and page error over the page's life is kept in `errors`; the time of every
+// animation frame in window.__salonFrameTimes.
+import {frameProbe} from './art_steps.mjs';
 
 const POLL_MS = 10;
 
@@ -69,6 +71,7 @@ export class GamePage {
   static async open(context, url) {
     const page = context.pages()[0] || (await context.newPage());
     await page.addInitScript(audioProbe);
+    await page.addInitScript(frameProbe);
     const cdp = await context.newCDPSession(page);
     const game = new GamePage(page, cdp);
     await page.goto(url);

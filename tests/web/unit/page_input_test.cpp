@@ -13,14 +13,14 @@ namespace {
 
 using Type = RawInputEvent::Type;
 
-TEST(CanvasGeometry, PixelSizeIsTheRoundedCssSizeTimesTheRatioUpToTwo) {
+TEST(CanvasGeometry, PixelSizeIsTheRoundedCssSizeTimesTheRatio) {
   struct Case {
     double w, h, ratio;
     int pw, ph;
   } cases[] = {
-      {390, 844, 3, 780, 1688},           // a ratio-3 phone draws at ratio 2
+      {390, 844, 3, 1170, 2532},          // a ratio-3 phone drawn at its own density
       {411.43, 914.29, 1.75, 720, 1600},  // fractional layout sizes and ratios round
-      {411.43, 914.29, 2.625, 823, 1829},
+      {411.43, 914.29, 2.625, 1080, 2400},
       {360, 640, 1, 360, 640},
       {0, 640, 2, 2, 1280},  // a page mid-layout reports nothing: one CSS pixel
       {std::numeric_limits<double>::quiet_NaN(), 100, 0, 1, 100},
@@ -33,7 +33,7 @@ TEST(CanvasGeometry, PixelSizeIsTheRoundedCssSizeTimesTheRatioUpToTwo) {
 }
 
 TEST(CanvasGeometry, CssPointsBecomeBottomLeftPixelsAndRectanglesGoBack) {
-  const CanvasGeometry g = CanvasGeometry::fromCss(390, 844, 3);  // drawn at ratio 2
+  const CanvasGeometry g = CanvasGeometry::fromCss(390, 844, 2);
   EXPECT_DOUBLE_EQ(g.pixelRatio(), 2);
   EXPECT_EQ(g.toScreen(0, 0), (Vec2{0, 1688}));
   EXPECT_EQ(g.toScreen(390, 844), (Vec2{780, 0}));

@@ -5,13 +5,13 @@
 
 namespace eng::web {
 
-CanvasGeometry CanvasGeometry::fromCss(double cssWidth, double cssHeight, double devicePixelRatio) {
+CanvasGeometry CanvasGeometry::fromCss(double cssWidth, double cssHeight, double pixelRatio) {
   // A page in the middle of a layout change can report zero or NaN sizes; keep the canvas usable.
   const auto usable = [](double v) { return std::isfinite(v) && v > 0 ? v : 1.0; };
   CanvasGeometry g;
   g.cssWidth = usable(cssWidth);
   g.cssHeight = usable(cssHeight);
-  const double ratio = std::min(usable(devicePixelRatio), kMaxPixelRatio);
+  const double ratio = usable(pixelRatio);
   g.pixelWidth = std::max(1, static_cast<int>(std::lround(g.cssWidth * ratio)));
   g.pixelHeight = std::max(1, static_cast<int>(std::lround(g.cssHeight * ratio)));
   return g;

@@ -1,8 +1,8 @@
 #pragma once
 // Where page coordinates land on the game's canvas. The page lays the canvas out in CSS pixels
 // (y down, origin at the canvas's top-left corner); the canvas holds round(CSS size × pixel
-// ratio) pixels, the pixel ratio being the device's up to kMaxPixelRatio, and the engine wants
-// those pixels with the origin at the bottom-left and y up.
+// ratio) pixels, the pixel ratio being the one the game draws at (PixelRatioPolicy), and the
+// engine wants those pixels with the origin at the bottom-left and y up.
 
 #include "platform/core/math.h"
 #include "platform/input/ui.h"
@@ -14,18 +14,12 @@ struct CssRect {
 };
 
 struct CanvasGeometry {
-  // The game draws at most two canvas pixels per CSS pixel. Phones of ratio 3 have 2.25 times as
-  // many pixels to fill and send to the compositor for a picture the eye barely tells from a
-  // ratio-2 one upscaled, and filling them costs frame rate and battery on mid-range phones.
-  static constexpr double kMaxPixelRatio = 2.0;
-
   double cssWidth = 1, cssHeight = 1;
   int pixelWidth = 1, pixelHeight = 1;
 
-  /// The geometry of a canvas laid out at `cssWidth` × `cssHeight` on a screen of
-  /// `devicePixelRatio` (capped at kMaxPixelRatio): at least one pixel each way, whatever the
-  /// page reports.
-  static CanvasGeometry fromCss(double cssWidth, double cssHeight, double devicePixelRatio);
+  /// The geometry of a canvas laid out at `cssWidth` × `cssHeight` drawn at `pixelRatio` canvas
+  /// pixels per CSS pixel: at least one pixel each way, whatever the page reports.
+  static CanvasGeometry fromCss(double cssWidth, double cssHeight, double pixelRatio);
 
   /// A point in CSS pixels from the canvas's top-left, as engine screen pixels.
   Vec2 toScreen(double cssX, double cssY) const;

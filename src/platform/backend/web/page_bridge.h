@@ -1,8 +1,8 @@
 #pragma once
 // The browser features html5.h does not cover, reached through small JavaScript functions:
 // localStorage, downloads and the share sheet, vibration, the online state, the canvas's place on
-// the page, the back gesture, unlocking audio and telling the page the game is up. Only this
-// file pair holds JavaScript.
+// the page, the back gesture, unlocking audio and telling the page the game is up. This file pair
+// and the art's drawing (svg_rasterizer.cpp) hold the backend's JavaScript.
 
 #include <cstddef>
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "platform/backend/web/browser_device.h"
 #include "platform/backend/web/frame_timer.h"
 #include "platform/backend/web/page_bridge.h"
+#include "platform/backend/web/svg_rasterizer.h"
 #include "platform/backend/web/web_backend.h"
 #include "platform/backend/web/web_services.h"
 #include "platform/engine/engine.h"
@@ -28,6 +29,9 @@ struct Game {
   bool firstFrameShown = false;
 };
 
+// How long the first frame may spend drawing the first scene's pictures, ms.
+constexpr double kFirstSceneBudgetMs = 1000;
+
 // The page owns the game for its whole life: it is never torn down.
 Game* game = nullptr;
 
@@ -44,11 +48,26 @@ void frame() {
     g.timer.restart();
     return;
   }
+  // While the pictures of a new scene are being drawn, the frame draws a slice of them instead
+  // and no game time passes: the scene starts when the player can see it.
+  SvgRasterizer& raster = g.backend->rasterizer();
+  if (raster.busy()) {
+    // Before the first frame the page's own loading screen shows: no frame of the game to keep
+    // smooth, so everything decoded is drawn at once.
+    raster.work(g.firstFrameShown ? SvgRasterizer::kSliceMs : kFirstSceneBudgetMs);
+    g.timer.restart();
+    // The first scene shows in the frame that draws its last pictures; a later one in the next
+    // frame, so that drawing and the scene's first frame (which uploads every picture) do not
+    // add up to one long frame.
+    if (raster.busy() || g.firstFrameShown) return;
+  }
   g.engine->step(g.timer.tick(emscripten_get_now()));
-  if (!g.firstFrameShown) {
+  if (!g.firstFrameShown && g.backend->drewAFrame()) {
     g.firstFrameShown = true;
     page::firstFrameShown();
     emscripten_async_call(warmUpPngEncoder, nullptr, 0);
+    // Where the page's data package puts the art (web/CMakeLists.txt).
+    raster.decodeTheRest("/assets/art");
   }
   if (g.device->takeQuitRequest()) g.engine->loadScene(0);
 }

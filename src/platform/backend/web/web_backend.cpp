@@ -1,5 +1,7 @@
 #include "platform/backend/web/web_backend.h"
 
+#include <emscripten.h>
+
 #include "platform/backend/web/page_bridge.h"
 #include "platform/backend/web/web_messages.h"
 #include "platform/core/log.h"
@@ -34,7 +36,10 @@ std::unique_ptr<WebBackend> WebBackend::create(std::string selector) {
 }
 
 WebBackend::WebBackend(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
-    : selector_(std::move(selector)), context_(context) {
+    : selector_(std::move(selector)),
+      context_(context),
+      rasterizer_([this] { return input_.geometry().pixelWidth; }) {
+  setPictureRasterizer(&rasterizer_);
   emscripten_webgl_make_context_current(context_);
   renderer_ = std::make_unique<gles::GlesRenderer>();
   updateGeometry();
@@ -63,6 +68,7 @@ WebBackend::~WebBackend() {
   emscripten_set_webglcontextlost_callback(c, nullptr, false, nullptr);
   emscripten_set_webglcontextrestored_callback(c, nullptr, false, nullptr);
   if (livePageInput == &input_) livePageInput = nullptr;
+  if (pictureRasterizer() == &rasterizer_) setPictureRasterizer(nullptr);
   emscripten_webgl_make_context_current(context_);
   renderer_.reset();
   emscripten_webgl_destroy_context(context_);
@@ -91,7 +97,9 @@ void WebBackend::updateGeometry() {
   const page::CanvasBox box = page::canvasBox(selector_);
   canvasLeft_ = box.left;
   canvasTop_ = box.top;
-  const CanvasGeometry g = CanvasGeometry::fromCss(box.width, box.height, box.devicePixelRatio);
+  devicePixelRatio_ = box.devicePixelRatio;
+  const CanvasGeometry g =
+      CanvasGeometry::fromCss(box.width, box.height, ratioPolicy_.ratioFor(devicePixelRatio_));
   int w = 0, h = 0;
   emscripten_get_canvas_element_size(selector_.c_str(), &w, &h);
   if (w != g.pixelWidth || h != g.pixelHeight) {
@@ -177,6 +185,7 @@ void WebBackend::onBack() {
 void WebBackend::setHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
+  ratioPolicy_.gap();
   if (audio_) audio_->setSuspended(hidden);
 }
 
@@ -198,10 +207,15 @@ void WebBackend::pollEvents(Engine&, Input& input) {
 }
 
 void WebBackend::render(Engine& engine) {
-  if (!renderer_) return;
+  // A scene shows once all its pictures are drawn; until then the canvas keeps the last frame.
+  if (!renderer_ || rasterizer_.busy()) {
+    ratioPolicy_.gap();
+    return;
+  }
   emscripten_webgl_make_context_current(context_);
   renderer_->renderFrame(engine, screenWidth(), screenHeight(), 0);
   framesDrawn_ = true;
+  if (ratioPolicy_.frameDrawn(emscripten_get_now(), devicePixelRatio_)) geometryDirty_ = true;
 }
 
 Image WebBackend::renderCamera(Engine& engine, Camera& camera, int width, int height) {

@@ -1,12 +1,16 @@
 #pragma once
 // The browser backend: the page's canvas with a WebGL2 context drawn by the shared GLES 3
 // renderer, page events as the engine's raw input, and the shared OpenAL audio (Web Audio).
-//   - The canvas holds round(CSS size × device pixel ratio) pixels and follows the page's size.
+//   - The canvas holds round(CSS size × pixel ratio) pixels and follows the page's size; the
+//     ratio is the device's own while the frame rate holds, else 2 (PixelRatioPolicy).
 //   - While the page is hidden the backend reports itself suspended: the loop steps no game time
 //     and every sound is held until the page is shown again.
 //   - When the browser takes the WebGL context away nothing is drawn (camera renders come back
 //     empty); when it gives it back the renderer is built again and every texture is uploaded
 //     again from its CPU copy.
+//   - The game's art is drawn from SVG by the browser (SvgRasterizer, installed as the engine's
+//     picture rasterizer for the backend's life); while pictures a scene asked for are still
+//     being drawn, no frame is drawn and the canvas keeps showing the last one.
 //   - The audio output opens after the first frame is drawn (it is slow to open, and the loading
 //     screen should go first). It is unlocked by the player's first touch, click or key; the
 //     input of that touch waits (at most half a second) until the output runs, so the sound it
@@ -20,6 +24,8 @@
 #include "platform/backend/gles/gles_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
 #include "platform/backend/web/page_input.h"
+#include "platform/backend/web/pixel_ratio_policy.h"
+#include "platform/backend/web/svg_rasterizer.h"
 #include "platform/engine/backend.h"
 
 namespace eng::web {
@@ -48,6 +54,9 @@ class WebBackend final : public Backend {
 
   const CanvasGeometry& geometry() const { return input_.geometry(); }
   bool contextLost() const { return !renderer_; }
+  SvgRasterizer& rasterizer() { return rasterizer_; }
+  /// True once a frame has been drawn on the canvas.
+  bool drewAFrame() const { return framesDrawn_; }
 
  private:
   WebBackend(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
@@ -72,6 +81,9 @@ class WebBackend final : public Backend {
   std::unique_ptr<gles::GlesRenderer> renderer_;
   std::unique_ptr<openal::OpenAlAudio> audio_;
   PageInput input_;
+  SvgRasterizer rasterizer_;
+  PixelRatioPolicy ratioPolicy_;
+  double devicePixelRatio_ = 1;
   double canvasLeft_ = 0, canvasTop_ = 0;
   bool geometryDirty_ = true;
   bool hidden_ = false;
