@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/ListenerList.h"
 #include "canvas/kernels/canvas_buffers.h"
 #include "canvas/kernels/circle_stamp.h"
+#include "canvas/listener_list.h"
 #include "platform/engine.h"
 #include "platform/render/row_span.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "capture/PhotoAlbum.h"
 #include "capture/SharingController.h"
 #include "capture/capture_messages.h"
+#include "capture/photo_album.h"
 #include "shell/sounds.h"
 
 namespace {

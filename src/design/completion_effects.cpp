@@ -7,7 +7,7 @@
 #include "level/Brush_Dragging.h"
 #include "level/PaintBrushl_Working1.h"
 #include "level/State_Control.h"
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 namespace {
@@ -40,7 +40,7 @@ void polishPath(TavrinMasking& canvas) {
   }
   brush->dragging = false;
   brush->target_lock = true;
-  Scene_Refs::playEffect(brush->Completion_particles);
+  scene_refs::playEffect(brush->Completion_particles);
   playSound(Sound::Completion);
   canvas.engine()
       .tweens()
@@ -80,21 +80,21 @@ void showOnlyThisCanvas(TavrinMasking& canvas) {
 
 void designPath(TavrinMasking& canvas) {
   TavrinMasking::masking_obj = &canvas.gameObject();
-  Scene_Refs::show(canvas.Brush_work, false);
-  Scene_Refs::show(canvas.Glitter_brush_work, false);
+  scene_refs::show(canvas.Brush_work, false);
+  scene_refs::show(canvas.Glitter_brush_work, false);
   if (canvas.galitters) {
-    for (eng::GameObject* o : canvas.bottle_Colrs) Scene_Refs::show(o, false);
+    for (eng::GameObject* o : canvas.bottle_Colrs) scene_refs::show(o, false);
   }
   if (canvas.color_bottle_fun) {
-    for (eng::GameObject* o : canvas.glitter_Colrs) Scene_Refs::show(o, false);
+    for (eng::GameObject* o : canvas.glitter_Colrs) scene_refs::show(o, false);
   }
   showOnlyThisCanvas(canvas);
   Brush_Dragging* brush = Brush_Dragging::instance;
-  if (brush != nullptr) Scene_Refs::playEffect(brush->Particles);
+  if (brush != nullptr) scene_refs::playEffect(brush->Particles);
   playSound(Sound::Completion);
   if (NailsDes_OnOff* palette = NailsDes_OnOff::instance; palette != nullptr && palette->tick_chk)
-    Scene_Refs::show(palette->tick_btn, true);
-  if (canvas.Back_button) Scene_Refs::show(canvas.Back_butn, true);
+    scene_refs::show(palette->tick_btn, true);
+  if (canvas.Back_button) scene_refs::show(canvas.Back_butn, true);
   if (brush == nullptr) {
     eng::Log::warning(msg::DesignDoneWithoutBrush, canvas.name());
     return;
@@ -106,7 +106,7 @@ void designPath(TavrinMasking& canvas) {
 
 }  // namespace
 
-void completion_effects::run(TavrinMasking& canvas) {
+void CompletionEffects::run(TavrinMasking& canvas) {
   paletteButtons(canvas);
   if (canvas.Brush_working) {
     polishPath(canvas);
@@ -115,22 +115,22 @@ void completion_effects::run(TavrinMasking& canvas) {
   }
 }
 
-void completion_effects::onEnable() {
+void CompletionEffects::onEnable() {
   TavrinMasking* canvas = gameObject().getComponent<TavrinMasking>();
   canvas_ = canvas;
   if (canvas == nullptr) {
     eng::Log::warning(msg::CompletionEffectsNoCanvas, gameObject().name());
     return;
   }
-  canvas->RevealCompleted.add(this, &completion_effects::completed);
+  canvas->RevealCompleted.add(this, &CompletionEffects::completed);
 }
 
-void completion_effects::onDisable() {
+void CompletionEffects::onDisable() {
   if (TavrinMasking* canvas = canvas_.get())
-    canvas->RevealCompleted.remove(this, &completion_effects::completed);
+    canvas->RevealCompleted.remove(this, &CompletionEffects::completed);
   canvas_ = {};
 }
 
-void completion_effects::completed() {
+void CompletionEffects::completed() {
   if (TavrinMasking* canvas = canvas_.get()) run(*canvas);
 }

@@ -12,7 +12,7 @@
 #include "canvas/TavrinMasking.h"
 #include "platform/engine.h"
 
-class completion_effects : public eng::Component {
+class CompletionEffects : public eng::Component {
  public:
   // Runs the effects for `canvas`, in order; called from the canvas's completion.
   static void run(TavrinMasking& canvas);

@@ -20,7 +20,7 @@
   X(DesignCanvasWithoutParent, "Design canvas has no parent; its siblings are left as they are") \
   X(BottleButtonsMissing, "bootle_parent lacks buttons for {} of {} canvases; they are skipped") \
   X(DesignDoneWithoutBrush, "Design canvas completed without a design brush to send home")       \
-  X(CompletionEffectsNoCanvas, "completion_effects: no paint canvas on this object")             \
+  X(CompletionEffectsNoCanvas, "CompletionEffects: no paint canvas on this object")              \
   X(NoReferenceVariant, "no reference variant {}; the draw stays random")
 
 namespace msg {

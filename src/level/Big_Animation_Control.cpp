@@ -2,7 +2,7 @@
 
 #include "level/State_Control.h"
 #include "level/level_messages.h"
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 #include "shell/shell_messages.h"
 #include "shell/sounds.h"
 
@@ -24,9 +24,9 @@ void Big_Animation_Control::onStart() {
 }
 
 void Big_Animation_Control::wait_for_ani() {
-  Scene_Refs::enableCollider(Nail_cutter, true);
+  scene_refs::enableCollider(Nail_cutter, true);
   if (State_Control::instance != nullptr)
-    Scene_Refs::showEffect(State_Control::instance->Particle1, true);
+    scene_refs::showEffect(State_Control::instance->Particle1, true);
 }
 
 void Big_Animation_Control::sound_ani2() {

@@ -2,9 +2,9 @@
 // A design brush (polish colour or glitter colour). Works in every stage; a completed design
 // canvas sends it back to its rest position.
 
-#include "level/Brush_Motion.h"
+#include "level/brush_motion.h"
 
-class Brush_Dragging : public Brush_Motion {
+class Brush_Dragging : public BrushMotion {
  public:
   // The design brush enabled most recently, so a completion acts on the one being shown.
   static Brush_Dragging* instance;

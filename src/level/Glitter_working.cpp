@@ -5,8 +5,8 @@
 
 #include "level/State_Control.h"
 #include "level/level_messages.h"
-#include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 Glitter_working* Glitter_working::instance = nullptr;
@@ -51,15 +51,15 @@ void Glitter_working::onStart() {
   one_time = false;
   target_lock = false;
   Initial = kRest;
-  Scene_Refs::enableCollider(Dots, true);
-  Scene_Refs::enableCollider(Star_fish, true);
-  Scene_Refs::enableCollider(flower, true);
+  scene_refs::enableCollider(Dots, true);
+  scene_refs::enableCollider(Star_fish, true);
+  scene_refs::enableCollider(flower, true);
   if (Objects == 2 && Objects3) {
     eng::Log::error(msg::StickerSetTwoTooSmall, gameObject().name());
   } else if (Objects < 1 || Objects > 3) {
     eng::Log::error(msg::StickerSetMissing, {Objects}, gameObject().name());
   }
-  Scene_Refs::reportMissing(*this, {{Dots, "Dots"},
+  scene_refs::reportMissing(*this, {{Dots, "Dots"},
                                     {Star_fish, "Star_fish"},
                                     {flower, "flower"},
                                     {dots_ptrn, "dots_ptrn"},
@@ -77,7 +77,7 @@ void Glitter_working::onFrame() {
     dragging = false;
     target_lock = true;
     playSound(Sound::Completion);
-    Scene_Refs::playEffect(Completion_particles);
+    scene_refs::playEffect(Completion_particles);
     engine().tweens().moveX(transform(), kSlideOutX, kSlideOutSeconds).onComplete([] {
       State_Control::States = State_Control::Glittered;
     });
@@ -99,7 +99,7 @@ void Glitter_working::onTriggerEnter(eng::GameObject& other) {
     if (row.set != Objects || other.name() != row.contact) continue;
     // The contact itself is the sticker when the scene left the field unassigned.
     eng::GameObject* sticker = this->*(row.sticker) != nullptr ? this->*(row.sticker) : &other;
-    Scene_Refs::enableCollider(sticker, false);
+    scene_refs::enableCollider(sticker, false);
     engine().tweens().fade(*sticker, 1, kStickerFadeSeconds).ease(eng::Ease::Linear);
     ++count;
   }

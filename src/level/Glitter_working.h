@@ -2,9 +2,9 @@
 // The glitter and sticker brush of the decorating stage: dragged over a hidden sticker of the set
 // in play, the sticker fades in; enough stickers lock the brush, send it out and end the stage.
 
-#include "level/Tool_Drag.h"
+#include "level/tool_drag.h"
 
-class Glitter_working : public Tool_Drag {
+class Glitter_working : public ToolDrag {
  public:
   static Glitter_working* instance;
 

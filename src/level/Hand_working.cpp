@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "level/level_messages.h"
-#include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 int Hand_working::myhand_tap = 0;
@@ -135,7 +135,7 @@ Hand_working::Hand_working() {
 }
 
 void Hand_working::onStart() {
-  Scene_Refs::reportMissing(*this, {{White_Image, "White_Image"},
+  scene_refs::reportMissing(*this, {{White_Image, "White_Image"},
                                     {Hand, "Hand"},
                                     {Finger, "Finger"},
                                     {Bar, "Bar"},
@@ -172,12 +172,12 @@ void Hand_working::reset_pos() {
 }
 
 void Hand_working::wait_for_WhiteImg_off() {
-  Scene_Refs::show(White_Image, false);
-  Scene_Refs::show(Bar, true);
+  scene_refs::show(White_Image, false);
+  scene_refs::show(Bar, true);
 }
 
 void Hand_working::wait_for_WhtImg_off() {
-  Scene_Refs::show(White_Image, false);
+  scene_refs::show(White_Image, false);
 }
 
 void Hand_working::wait_for_counter() {
@@ -187,8 +187,8 @@ void Hand_working::wait_for_counter() {
 void Hand_working::onFrame() {
   if (game_state::Gameplay_Pause) return;
   if (counter > 0) {
-    Scene_Refs::show(backing_btn, true);
-    Scene_Refs::show(camera_btn, true);
+    scene_refs::show(backing_btn, true);
+    scene_refs::show(camera_btn, true);
   }
   show_scale = lil_Scale;
   show_move = lil_move;
@@ -217,7 +217,7 @@ void Hand_working::tapFinger(const std::string& name) {
     myhand_tap = row.number;
     *row.visit = true;
     *row.current = true;
-    Scene_Refs::show(White_Image, true);
+    scene_refs::show(White_Image, true);
     callLater("wait_for_counter", kCounterDelay);
     callLater("wait_for_WhiteImg_off", kFlashSeconds);
     if (Hand != nullptr) {
@@ -241,10 +241,10 @@ void Hand_working::tapFinger(const std::string& name) {
 }
 
 void Hand_working::tapBack() {
-  Scene_Refs::show(Bar, false);
-  Scene_Refs::show(White_Image, true);
-  Scene_Refs::show(Back_btn, false);
+  scene_refs::show(Bar, false);
+  scene_refs::show(White_Image, true);
+  scene_refs::show(Back_btn, false);
   callLater("wait_for_WhtImg_off", kFlashSeconds);
-  Scene_Refs::show(Hand, true);
-  Scene_Refs::show(Finger, false);
+  scene_refs::show(Hand, true);
+  scene_refs::show(Finger, false);
 }

@@ -1,7 +1,7 @@
 #include "level/NailAnimation_script1.h"
 
-#include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
+#include "shell/scene_refs.h"
 
 namespace {
 constexpr float kIntroSeconds = 2.7f;
@@ -11,6 +11,6 @@ void NailAnimation_script1::onStart() {
   if (game_state::Gameplay_Pause) return;
   startRoutine(kIntroSeconds, [this] {
     if (Main_Ani != nullptr) Main_Ani->setEnabled(false);
-    for (eng::Collider2D* nail : Nails) Scene_Refs::enableCollider(nail, true);
+    for (eng::Collider2D* nail : Nails) scene_refs::enableCollider(nail, true);
   });
 }

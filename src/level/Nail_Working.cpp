@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "level/State_Control.h"
-#include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 Nail_Working* Nail_Working::instance = nullptr;
@@ -65,7 +65,7 @@ void Nail_Working::onStart() {
   clipped_ = {};
   waiting_ = {};
   frameStart_ = transform().position();
-  Scene_Refs::reportMissing(*this, {{Completion_particles, "Completion_particles"}});
+  scene_refs::reportMissing(*this, {{Completion_particles, "Completion_particles"}});
 }
 
 bool Nail_Working::gateOpen() const {
@@ -92,7 +92,7 @@ void Nail_Working::onFrame() {
 
 void Nail_Working::slideOutDone() {
   if (one_time) return;
-  Scene_Refs::playEffect(Completion_particles);
+  scene_refs::playEffect(Completion_particles);
   playSound(Sound::Completion);
   State_Control::States = State_Control::Clipped;
   one_time = true;
@@ -143,7 +143,7 @@ void Nail_Working::contact(eng::GameObject& other) {
 void Nail_Working::clip(eng::GameObject& piece, eng::GameObject* next) {
   playSound(Sound::Clip);
   engine().tweens().moveY(piece.transform(), kFallY, kFallSeconds).onComplete([next] {
-    Scene_Refs::enableCollider(next, true);
+    scene_refs::enableCollider(next, true);
   });
   ++count;  // at once, without waiting for the fall
 }

@@ -9,9 +9,9 @@
 
 #include <array>
 
-#include "level/Tool_Drag.h"
+#include "level/tool_drag.h"
 
-class Nail_Working : public Tool_Drag {
+class Nail_Working : public ToolDrag {
  public:
   static Nail_Working* instance;
 

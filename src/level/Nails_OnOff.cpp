@@ -1,7 +1,7 @@
 #include "level/Nails_OnOff.h"
 
-#include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
+#include "shell/scene_refs.h"
 
 std::optional<std::string> Nails_OnOff::Name;
 
@@ -11,10 +11,10 @@ const eng::StaticReset resetStatics([] { Nails_OnOff::Name.reset(); });
 
 void Nails_OnOff::onPointerDown() {
   if (game_state::Gameplay_Pause) return;
-  Scene_Refs::show(Icon, true);
+  scene_refs::show(Icon, true);
   if (Name != gameObject().name()) {
-    Scene_Refs::playEffect(Particles);
+    scene_refs::playEffect(Particles);
     Name = gameObject().name();
   }
-  for (eng::GameObject* other : others_icons) Scene_Refs::show(other, false);
+  for (eng::GameObject* other : others_icons) scene_refs::show(other, false);
 }

@@ -2,7 +2,7 @@
 
 #include "level/State_Control.h"
 #include "level/level_messages.h"
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 namespace {
@@ -44,9 +44,9 @@ void OverAll_btn::slideIn(eng::GameObject* tool, eng::GameObject* icon,
     eng::Log::warning(msg::ToolIconWithoutTool, gameObject().name());
   }
   if (State_Control::instance != nullptr)
-    Scene_Refs::showEffect(State_Control::instance->*hint, false);
+    scene_refs::showEffect(State_Control::instance->*hint, false);
   if (icon != nullptr) {
     tweens.fade(*icon, kDimmedAlpha, kDimSeconds);
-    Scene_Refs::enableCollider(icon, false);
+    scene_refs::enableCollider(icon, false);
   }
 }

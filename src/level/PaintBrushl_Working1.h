@@ -2,9 +2,9 @@
 // The polish brush of the painting stage. It only follows the finger and plays the brushing
 // sound; the paint canvas under it paints, and its completion locks and removes this brush.
 
-#include "level/Brush_Motion.h"
+#include "level/brush_motion.h"
 
-class PaintBrushl_Working1 : public Brush_Motion {
+class PaintBrushl_Working1 : public BrushMotion {
  public:
   static PaintBrushl_Working1* instance;
 

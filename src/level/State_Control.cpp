@@ -4,9 +4,9 @@
 
 #include "level/level_messages.h"
 #include "shell/LoadingScreen.h"
-#include "shell/Scene_Refs.h"
 #include "shell/game_state.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 State_Control* State_Control::instance = nullptr;
@@ -45,13 +45,13 @@ void State_Control::onDestroy() {
 
 void State_Control::onStart() {
   States = Startup;
-  Scene_Refs::show(Camera_btn, false);
-  Scene_Refs::show(Scene_out, false);
+  scene_refs::show(Camera_btn, false);
+  scene_refs::show(Scene_out, false);
   if (off.size() < kHandOvers) {
     eng::Log::error(msg::StateControlOffShort, {off.size()}, gameObject().name());
     off.resize(kHandOvers, false);
   }
-  Scene_Refs::reportMissing(*this, {{Nail_cutter, "Nail_cutter"},
+  scene_refs::reportMissing(*this, {{Nail_cutter, "Nail_cutter"},
                                     {Paint_brush, "Paint_brush"},
                                     {Glitter_brush, "Glitter_brush"},
                                     {Particle1, "Particle1"},
@@ -70,23 +70,23 @@ void State_Control::onFrame() {
     off[0] = true;
   }
   if (States == Clipped && !off[1]) {
-    Scene_Refs::showEffect(Particle2, true);
+    scene_refs::showEffect(Particle2, true);
     fadeIn(Paint_brush);
-    Scene_Refs::enableCollider(Nail_cutter, false);
-    Scene_Refs::enableCollider(Paint_brush, true);
+    scene_refs::enableCollider(Nail_cutter, false);
+    scene_refs::enableCollider(Paint_brush, true);
     States = Painting;
     off[1] = true;
   }
   if (States == Painted && !off[2]) {
-    Scene_Refs::showEffect(Particle3, true);
-    Scene_Refs::enableCollider(Glitter_brush, true);
+    scene_refs::showEffect(Particle3, true);
+    scene_refs::enableCollider(Glitter_brush, true);
     fadeIn(Glitter_brush);
     States = Glittering;
     off[2] = true;
   }
   if (States == Glittered && !off[3]) {
-    Scene_Refs::show(Camera_btn, true);
-    Scene_Refs::show(Scene_out, true);
+    scene_refs::show(Camera_btn, true);
+    scene_refs::show(Scene_out, true);
     States = Finished;
     off[3] = true;
   }

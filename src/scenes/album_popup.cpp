@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "capture/AlbumController.h"
+#include "capture/album_controller.h"
 #include "scenes/assets.h"
 #include "scenes/common_pieces.h"
 #include "scenes/scene_kit.h"

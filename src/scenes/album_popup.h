@@ -1,5 +1,5 @@
 #pragma once
-// "My photos" in a scene: the album popup (see capture/AlbumController.h) on the scene's popup
+// "My photos" in a scene: the album popup (see capture/album_controller.h) on the scene's popup
 // canvas and the round button that opens it. One call per scene:
 //
 //   addAlbum(kit, popups, *basics.canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});

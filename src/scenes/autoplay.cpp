@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "capture/PhotoAlbum.h"
 #include "capture/ScreenshotController.h"
+#include "capture/photo_album.h"
 #include "platform/engine.h"
 #include "platform/engine/scripted_player.h"
 #include "platform/render/png_codec.h"

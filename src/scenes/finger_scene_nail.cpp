@@ -108,7 +108,7 @@ TavrinMasking& nailCanvas(eng::Engine& e, const std::string& name, eng::GameObje
   canvas.isFollowObject = true;  // the canvas paints under its brush's working point
   o.addComponent<StrokeJoin>();
   o.addComponent<terynaam>();
-  o.addComponent<completion_effects>();
+  o.addComponent<CompletionEffects>();
   o.setActive(false);  // shown by the reference or a palette button
   return canvas;
 }

@@ -1,19 +1,19 @@
 #include "shell/ConcentAndPolicy.h"
 
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 
 void ConcentAndPolicy::onStart() {
   if (engine().services().settings->has(eng::kConsentKey)) {
     engine().services().ads->initialize();
-    Scene_Refs::show(consentPanel, false);
+    scene_refs::show(consentPanel, false);
   } else {
-    Scene_Refs::show(consentPanel, true);
+    scene_refs::show(consentPanel, true);
   }
 }
 
 void ConcentAndPolicy::decide(int consent) {
   engine().services().settings->setInt(eng::kConsentKey, consent);
-  Scene_Refs::show(consentPanel, false);
+  scene_refs::show(consentPanel, false);
   engine().services().ads->initialize();
 }
 
@@ -27,9 +27,9 @@ void ConcentAndPolicy::Decline() {
 }
 
 void ConcentAndPolicy::ShowPrivacy() {
-  Scene_Refs::show(privacyPanel, true);
+  scene_refs::show(privacyPanel, true);
 }
 
 void ConcentAndPolicy::PrivacyOkay() {
-  Scene_Refs::show(privacyPanel, false);
+  scene_refs::show(privacyPanel, false);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 #include "shell/shell_messages.h"
 
 int LoadingScreen::loadlevelindex = 0;
@@ -41,8 +41,8 @@ void LoadingScreen::onStart() {
   }
 
   const bool adExpected = !stop_ads_at_play && check_which_is_loading;
-  Scene_Refs::show(loadingtext, !adExpected);
-  Scene_Refs::show(adsloadingtext, adExpected);
+  scene_refs::show(loadingtext, !adExpected);
+  scene_refs::show(adsloadingtext, adExpected);
 }
 
 void LoadingScreen::onFrame() {

@@ -1,9 +1,9 @@
 #include "shell/SettingPopup.h"
 
 #include "shell/LoadingScreen.h"
-#include "shell/Scene_Refs.h"
 #include "shell/UiControl.h"
 #include "shell/game_state.h"
+#include "shell/scene_refs.h"
 #include "shell/sound_controller.h"
 #include "shell/sounds.h"
 
@@ -23,7 +23,7 @@ void SettingPopup::onCreate() {
     engine().setTimeScale(0);
     letButtonSoundThrough();
     engine().listener().paused = true;
-    Scene_Refs::show(SettingPanelPopup, true);
+    scene_refs::show(SettingPanelPopup, true);
     UiControl::Gameplay_Pause = true;
   });
   bindOperation("loadscene", [this] { LoadingScreen::loadThrough(engine(), kMainMenuScene); });
@@ -55,7 +55,7 @@ void SettingPopup::resumePlay() {
   engine().listener().paused = false;
   playSound(Sound::Button);
   UiControl::Gameplay_Pause = false;
-  Scene_Refs::show(SettingPanelPopup, false);
+  scene_refs::show(SettingPanelPopup, false);
 }
 
 void SettingPopup::closepopup() {
@@ -72,6 +72,6 @@ void SettingPopup::home() {
 }
 
 void SettingPopup::Exit_Btn() {
-  Scene_Refs::show(Exit_PopUp, true);
+  scene_refs::show(Exit_PopUp, true);
   playSound(Sound::Button);
 }

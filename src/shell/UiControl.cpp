@@ -1,8 +1,8 @@
 #include "shell/UiControl.h"
 
 #include "shell/LoadingScreen.h"
-#include "shell/Scene_Refs.h"
 #include "shell/scene_numbers.h"
+#include "shell/scene_refs.h"
 #include "shell/sounds.h"
 
 namespace {
@@ -18,7 +18,7 @@ void UiControl::onStart() {
   if (!settings.has("sound")) settings.setString("sound", "on");
   // The first-launch privacy popup does not pause: only its OK button touches the pause flag.
   if (StartBtn_OffOn && !settings.has("FirstTime")) {
-    Scene_Refs::show(Privacy_Policy, true);
+    scene_refs::show(Privacy_Policy, true);
     settings.setInt("FirstTime", 1);
   }
 }
@@ -26,7 +26,7 @@ void UiControl::onStart() {
 void UiControl::onFrame() {
   // Also over another open popup.
   if (engine().input().keyDown(eng::Key::Back)) {
-    Scene_Refs::show(Exit_PopUp, true);
+    scene_refs::show(Exit_PopUp, true);
     Gameplay_Pause = true;
     engine().setTimeScale(0);
   }
@@ -51,12 +51,12 @@ void UiControl::PlayButton() {
 void UiControl::Setting_Button() {
   Gameplay_Pause = true;
   engine().setTimeScale(0);
-  Scene_Refs::show(Setting_PopUp, true);
+  scene_refs::show(Setting_PopUp, true);
 }
 
 void UiControl::PrivacyPolicy() {
   playSound(Sound::Button);
-  Scene_Refs::show(Privacy_Policy, true);
+  scene_refs::show(Privacy_Policy, true);
   engine().services().ads->hideBanner();
   Gameplay_Pause = true;
   engine().setTimeScale(0);
@@ -65,7 +65,7 @@ void UiControl::PrivacyPolicy() {
 void UiControl::RateUs() {
   Gameplay_Pause = true;
   engine().setTimeScale(0);
-  Scene_Refs::show(Rate_PopUp, true);
+  scene_refs::show(Rate_PopUp, true);
   playSound(Sound::Button);
 }
 
@@ -75,7 +75,7 @@ void UiControl::RateUs_btn() {
 }
 
 void UiControl::OkPrivacy() {
-  Scene_Refs::show(Privacy_Policy, false);
+  scene_refs::show(Privacy_Policy, false);
   Gameplay_Pause = false;
   engine().setTimeScale(1);
   engine().services().ads->showBanner();
@@ -87,11 +87,11 @@ void UiControl::Cancel_Button() {
   engine().setTimeScale(1);
   playSound(Sound::Button);
   if (!ItsMainMenu_OrGamePlay) {
-    Scene_Refs::show(Exit_PopUp, false);
-    Scene_Refs::show(Privacy_Policy, false);
-    Scene_Refs::show(Rate_PopUp, false);
+    scene_refs::show(Exit_PopUp, false);
+    scene_refs::show(Privacy_Policy, false);
+    scene_refs::show(Rate_PopUp, false);
   }
-  Scene_Refs::show(Setting_PopUp, false);
+  scene_refs::show(Setting_PopUp, false);
 }
 
 void UiControl::OnChkButton() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/BgSoundController.h"
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 #include "shell/shell_messages.h"
 
 sound_controller* sound_controller::instance = nullptr;
@@ -147,8 +147,8 @@ void sound_controller::moveKnob(eng::UIImage* knob, bool on) {
 void sound_controller::showRow(const Row& row, bool on) {
   moveKnob(row.knob, on);
   if (row.bar != nullptr) row.bar->sprite = on ? Green_bar : Red_bar;
-  Scene_Refs::show(row.offLabel, on);
-  Scene_Refs::show(row.onLabel, !on);
+  scene_refs::show(row.offLabel, on);
+  scene_refs::show(row.onLabel, !on);
 }
 
 void sound_controller::onFrame() {

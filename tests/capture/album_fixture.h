@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/AlbumController.h"
+#include "capture/album_controller.h"
 #include "platform/backend/null/headless_engine.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"

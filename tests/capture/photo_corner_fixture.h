@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "capture/PhotoAlbum.h"
 #include "capture/ScreenshotController.h"
 #include "capture/SharingController.h"
+#include "capture/photo_album.h"
 #include "platform/backend/null/null_backend.h"
 #include "platform/engine.h"
 #include "platform/engine/scripted_player.h"

@@ -83,7 +83,7 @@ class CompletedCanvas : public ::testing::Test {
       canvas->paintColor = {255, 255, 255, 255};
       canvas->Complete = 100;  // the first count completes
       listener = &nail.addComponent<terynaam>();
-      nail.addComponent<completion_effects>();
+      nail.addComponent<CompletionEffects>();
 
       eng::GameObject& brush = e.createObject("Paint_brush");
       brush.transform().setPosition({0.5f, 0.5f, 0});
@@ -179,7 +179,7 @@ TEST_F(CompletedCanvas, PaletteButtonsFollowTheCanvasKind) {
     canvas->glitter_btn_fun = button(engine, "glitter", nullptr, c.before[1]);
     canvas->Jewels = button(engine, "jewels", nullptr, c.before[2]);
     canvas->Pattern = button(engine, "pattern", nullptr, c.before[3]);
-    completion_effects::run(*canvas);
+    CompletionEffects::run(*canvas);
     EXPECT_EQ(canvas->color_btn_fun->interactable, c.after[0]);
     EXPECT_EQ(canvas->glitter_btn_fun->interactable, c.after[1]);
     EXPECT_EQ(canvas->Jewels->interactable, c.after[2]);
@@ -211,7 +211,7 @@ TEST_F(DesignCompletion, KeepsSameNamedSiblingsAndLocksTheirButtons) {
   arrange(3);
   siblingB->setActive(true);
   secondA->setActive(false);
-  completion_effects::run(*canvas);
+  CompletionEffects::run(*canvas);
   EXPECT_TRUE(canvas->gameObject().activeSelf());
   EXPECT_TRUE(secondA->activeSelf());
   EXPECT_FALSE(siblingB->activeSelf());
@@ -224,7 +224,7 @@ TEST_F(DesignCompletion, KeepsSameNamedSiblingsAndLocksTheirButtons) {
 TEST_F(DesignCompletion, FewerButtonsThanSiblingsAreSkippedWithOneWarning) {
   arrange(2);
   eng::Log::clear();
-  completion_effects::run(*canvas);
+  CompletionEffects::run(*canvas);
   EXPECT_FALSE(siblingButtons[0]->interactable);
   EXPECT_TRUE(siblingButtons[1]->interactable);
   EXPECT_TRUE(secondA->activeSelf());
@@ -279,7 +279,7 @@ TEST_F(DesignCompletion, ShowsTheTickWhenTheSceneUsesIt) {
   tick.setActive(false);
   palette->tick_btn = &tick;
   palette->tick_chk = true;
-  completion_effects::run(*canvas);
+  CompletionEffects::run(*canvas);
   EXPECT_TRUE(tick.activeSelf());
 }
 

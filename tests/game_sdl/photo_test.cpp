@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "capture/AlbumController.h"
 #include "capture/ScreenshotController.h"
+#include "capture/album_controller.h"
 #include "capture/photo_framing.h"
 #include "design/Nail_Match.h"
 #include "game_sdl/game_window.h"

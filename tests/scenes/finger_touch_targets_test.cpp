@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "level/OverAll_btn.h"
-#include "level/Tool_Drag.h"
+#include "level/tool_drag.h"
 #include "scenes/touch_target_check.h"
 #include "support/finger_game.h"
 
@@ -29,7 +29,7 @@ std::vector<Target> fingerTargetsOf(eng::Engine& e) {
     out.push_back({icon->name(), touch_test::onScreen(
                                      camera, *icon->gameObject().getComponent<eng::Collider2D>())});
   }
-  for (Tool_Drag* tool : e.findComponents<Tool_Drag>()) {
+  for (ToolDrag* tool : e.findComponents<ToolDrag>()) {
     // Where the player picks it up: its rest position.
     const eng::Vec3 at = tool->transform().position();
     const eng::Vec2 shift{tool->Initial.x - at.x, tool->Initial.y - at.y};

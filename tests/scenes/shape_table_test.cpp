@@ -12,7 +12,7 @@
 
 #include "capture/ScreenshotController.h"
 #include "level/OverAll_btn.h"
-#include "level/Tool_Drag.h"
+#include "level/tool_drag.h"
 #include "scenes/layout_check.h"
 #include "scenes/scene_fixture.h"
 #include "support/finger_game.h"
@@ -71,7 +71,7 @@ std::vector<Target> fingerTargets(eng::Engine& e) {
                                      camera, *icon->gameObject().getComponent<eng::Collider2D>())});
   }
   const eng::Rect area = e.playArea();
-  for (Tool_Drag* tool : e.findComponents<Tool_Drag>()) {
+  for (ToolDrag* tool : e.findComponents<ToolDrag>()) {
     // The tools take turns at one rest position; the others wait beside the play area.
     const eng::Vec3 now = camera.worldToScreenPoint(tool->transform().position());
     if (!tool->isActiveAndEnabled() || !area.contains({now.x, now.y})) continue;
@@ -141,7 +141,7 @@ void checkTools(eng::Engine& e, const std::vector<KeyObject>& keys, const std::s
   for (const char* name : {"Nail_cutter", "Paint_brush", "Glitter_brush"}) {
     eng::GameObject* tool = newest(e, name);
     ASSERT_NE(tool, nullptr) << where << " has no " << name;
-    const eng::Vec2 rest = tool->getComponent<Tool_Drag>()->Initial;
+    const eng::Vec2 rest = tool->getComponent<ToolDrag>()->Initial;
     const eng::Vec3 parked = tool->transform().position();
     tool->transform().setPosition({rest.x, rest.y, parked.z});
     layout_test::expectSoundLayout(e, fingerTargets(e), keys, where + " with the " + name);

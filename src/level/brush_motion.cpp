@@ -1,4 +1,4 @@
-#include "level/Brush_Motion.h"
+#include "level/brush_motion.h"
 
 #include "shell/sounds.h"
 
@@ -8,7 +8,7 @@ constexpr float kRestSquaredDistance = 1e-10f;
 constexpr float kSampleSeconds = 0.1f;
 }  // namespace
 
-void Brush_Motion::CheckMoving() {
+void BrushMotion::CheckMoving() {
   const eng::Vec3 before = transform().position();
   startRoutine(kSampleSeconds, [this, before] {
     const eng::Vec3 d = transform().position() - before;
@@ -16,7 +16,7 @@ void Brush_Motion::CheckMoving() {
   });
 }
 
-void Brush_Motion::brushingSound() {
+void BrushMotion::brushingSound() {
   if (!is_moving) return;
   if (bIsOnTheMove) {
     if (!one_time) {
@@ -29,11 +29,11 @@ void Brush_Motion::brushingSound() {
   }
 }
 
-void Brush_Motion::touchNail() {
+void BrushMotion::touchNail() {
   is_moving = true;
 }
 
-void Brush_Motion::leaveNail() {
+void BrushMotion::leaveNail() {
   is_moving = false;
   one_time = false;
   stopSound(Sound::Brushing);

@@ -1,9 +1,9 @@
 #pragma once
 // What both brushes share besides dragging: the movement sampler and the brushing sound.
 
-#include "level/Tool_Drag.h"
+#include "level/tool_drag.h"
 
-class Brush_Motion : public Tool_Drag {
+class BrushMotion : public ToolDrag {
  public:
   bool bIsOnTheMove = false;  // moved during the last 0.1 s
   bool is_moving = false;     // touching the nail area this brush paints on

@@ -1,10 +1,10 @@
-#include "shell/Scene_Refs.h"
+#include "shell/scene_refs.h"
 
 #include "shell/shell_messages.h"
 
 #include <string>
 
-namespace Scene_Refs {
+namespace scene_refs {
 
 void show(eng::GameObject* object, bool visible) {
   if (object != nullptr) object->setActive(visible);
@@ -43,4 +43,4 @@ void reportMissing(const eng::Component& owner,
   if (!missing.empty()) eng::Log::warning(msg::ReferencesNotAssigned, {missing}, owner.name());
 }
 
-}  // namespace Scene_Refs
+}  // namespace scene_refs

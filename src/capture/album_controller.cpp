@@ -1,4 +1,4 @@
-#include "capture/AlbumController.h"
+#include "capture/album_controller.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "platform/engine.h"
 #include "shell/sounds.h"
 
-class Tool_Drag : public eng::Component {
+class ToolDrag : public eng::Component {
  public:
   bool dragging = false;
   eng::Vec2 Initial{};

@@ -1,4 +1,4 @@
-#include "capture/PhotoAlbum.h"
+#include "capture/photo_album.h"
 
 #include "capture/capture_messages.h"
 

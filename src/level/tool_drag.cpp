@@ -1,15 +1,15 @@
-#include "level/Tool_Drag.h"
+#include "level/tool_drag.h"
 
-void Tool_Drag::grab() {
+void ToolDrag::grab() {
   dragging = true;
 }
 
-void Tool_Drag::grab(Sound grabSound) {
+void ToolDrag::grab(Sound grabSound) {
   grab();
   playSound(grabSound);
 }
 
-void Tool_Drag::follow() {
+void ToolDrag::follow() {
   if (!dragging) return;
   const eng::Camera* camera = engine().mainCamera();
   if (camera == nullptr) return;  // without a camera no press reaches the tool either
@@ -18,7 +18,7 @@ void Tool_Drag::follow() {
   transform().setPosition({world.x, world.y, 0});
 }
 
-void Tool_Drag::release(float returnSeconds) {
+void ToolDrag::release(float returnSeconds) {
   dragging = false;
   engine()
       .tweens()

@@ -8,7 +8,7 @@
 
 #include "platform/engine.h"
 
-namespace Scene_Refs {
+namespace scene_refs {
 
 // Activates or deactivates `object`; nothing for null.
 void show(eng::GameObject* object, bool visible);
@@ -22,4 +22,4 @@ void playEffect(eng::ParticleSystem* effect);
 void reportMissing(const eng::Component& owner,
                    std::initializer_list<std::pair<const void*, const char*>> refs);
 
-}  // namespace Scene_Refs
+}  // namespace scene_refs
