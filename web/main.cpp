@@ -7,6 +7,7 @@
 
 int main() {
   eng::web::exposeTestValue("stage", [] { return static_cast<double>(State_Control::States); });
-  eng::web::runWebGame(content::registerGameScenes);
+  // The name the stored settings carry, as on the desktop.
+  eng::web::runWebGame("nailsalon", content::registerGameScenes);
   return 0;
 }

@@ -17,7 +17,7 @@ void PhotoCorner::launch() {
   backend = renderLog.get();
   eng::ServiceSet services;
   services.settings = std::make_unique<eng::SettingsStore>(
-      std::make_unique<eng::FileSettingsStorage>(settingsFile));
+      std::make_unique<eng::FileSettingsStorage>(settingsFile), "nailsalon");
   services.gallery = std::make_unique<eng::FileGallery>(galleryRoot);
   auto headless = std::make_unique<eng::HeadlessDevice>();
   device = headless.get();

@@ -23,13 +23,13 @@ std::string stateText(long n) {
 }
 
 int write(const std::filesystem::path& file) {
-  eng::SettingsStore store(std::make_unique<eng::FileSettingsStorage>(file));
+  eng::SettingsStore store(std::make_unique<eng::FileSettingsStorage>(file), "nailsalon");
   for (long n = std::atol(store.getString("state").c_str()) + 1;; ++n)
     store.setString("state", stateText(n));
 }
 
 int check(const std::filesystem::path& file, long last) {
-  eng::SettingsStore store(std::make_unique<eng::FileSettingsStorage>(file));
+  eng::SettingsStore store(std::make_unique<eng::FileSettingsStorage>(file), "nailsalon");
   if (eng::Log::count(eng::LogLevel::Error) > 0) {  // not a whole settings text
     std::fprintf(stderr, "kill test: %s\n", eng::Log::lines().back().message.c_str());
     return 1;

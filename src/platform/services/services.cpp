@@ -15,10 +15,6 @@ ServiceSet headlessServicesAround(std::unique_ptr<SettingsStore> settings) {
 
 }  // namespace
 
-ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage) {
-  return headlessServicesAround(std::make_unique<SettingsStore>(std::move(storage)));
-}
-
 ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage, std::string gameName) {
   return headlessServicesAround(
       std::make_unique<SettingsStore>(std::move(storage), std::move(gameName)));

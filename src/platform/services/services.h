@@ -24,8 +24,10 @@ struct ServiceSet {
 /// pass a FileSettingsStorage to test restarts), a RecordingGallery, a RecordingAdvertising
 /// reading consent from those settings and a HeadlessDevice. Tests reach the doubles with a
 /// static_cast to those types.
-ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage = nullptr);
-/// The same with settings of the game `gameName` (see SettingsStore).
-ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage, std::string gameName);
+/// The settings carry the game `gameName` (see SettingsStore); a headless run that keeps nothing
+/// (tests, the engine's own fallback, the content check) needs no real game's name.
+inline constexpr const char* kHeadlessGameName = "headless";
+ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage = nullptr,
+                                std::string gameName = kHeadlessGameName);
 
 }  // namespace eng

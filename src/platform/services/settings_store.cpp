@@ -11,9 +11,6 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage, std::stri
   readPending_ = !read(values_);
 }
 
-SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage)
-    : SettingsStore(std::move(storage), "nailsalon") {}
-
 bool SettingsStore::read(SettingsMap& into) {
   std::string text;
   std::string error;

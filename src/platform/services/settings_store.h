@@ -116,10 +116,6 @@ class SettingsStore {
   /// or another game's, is logged as an error, kept aside, and the store starts empty; an
   /// unreadable one is logged and left alone, and the store starts empty.
   SettingsStore(std::unique_ptr<SettingsStorage> storage, std::string gameName);
-  /// The same for the name the game's stored settings carry ("nailsalon"), for the callers that
-  /// do not pass a name yet (the browser's services, the kill test's driver, the headless
-  /// services of tests); it goes once they pass it.
-  explicit SettingsStore(std::unique_ptr<SettingsStorage> storage);
 
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;

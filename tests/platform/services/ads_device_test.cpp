@@ -13,7 +13,7 @@ using Calls = std::vector<std::string>;
 
 class AdvertisingTest : public ::testing::Test {
  protected:
-  SettingsStore settings{nullptr};
+  SettingsStore settings{nullptr, "nailsalon"};
   RecordingAdvertising ads{settings};
 };
 

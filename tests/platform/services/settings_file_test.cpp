@@ -23,7 +23,8 @@ using testing::writeFile;
 class SettingsFileTest : public ::testing::Test {
  protected:
   std::unique_ptr<SettingsStore> open() {
-    return std::make_unique<SettingsStore>(std::make_unique<FileSettingsStorage>(file));
+    return std::make_unique<SettingsStore>(std::make_unique<FileSettingsStorage>(file),
+                                           "nailsalon");
   }
 
   TempDir dir;
@@ -194,7 +195,7 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileIntact) {
 TEST_F(SettingsFileTest, FolderThatCannotBeCreatedIsReportedAndValuesStayInMemory) {
   writeFile(dir / "blocker", "a regular file, not a folder");
   const std::filesystem::path blocked = dir / "blocker" / "nailsalon" / "settings.txt";
-  SettingsStore store(std::make_unique<FileSettingsStorage>(blocked));
+  SettingsStore store(std::make_unique<FileSettingsStorage>(blocked), "nailsalon");
   EXPECT_EQ(Log::count(LogLevel::Error), 0);  // nothing there yet is not an error
 
   store.setInt("LastImage", 1);

@@ -20,7 +20,7 @@ class SettingsStoreTest : public ::testing::Test {
     auto storage = text ? std::make_unique<MemorySettingsStorage>(*text)
                         : std::make_unique<MemorySettingsStorage>();
     memory = storage.get();
-    stores.push_back(std::make_unique<SettingsStore>(std::move(storage)));
+    stores.push_back(std::make_unique<SettingsStore>(std::move(storage), "nailsalon"));
     return stores.back().get();
   }
   // A new store over the text the last one saved: what the next launch sees.
@@ -209,7 +209,7 @@ TEST_F(SettingsStoreTest, UnreadableStorageIsLeftAloneAndReadAgainBeforeTheFirst
         std::make_unique<MemorySettingsStorage>("nailsalon settings 1\ni a=1\ni b=1\nend\n");
     MemorySettingsStorage& stored = *storage;
     stored.setReadFails(true);
-    SettingsStore store(std::move(storage));
+    SettingsStore store(std::move(storage), "nailsalon");
     EXPECT_FALSE(store.has("a"));
     EXPECT_EQ(Log::countPrefix(msg::SettingsUnreadable, {"memory"}), 1);
     EXPECT_TRUE(stored.keptAside().empty());

@@ -23,7 +23,7 @@ using SettingsOnPage = PageTest;
 
 TEST_F(SettingsOnPage, ValuesSurviveANewStoreAsAfterAReload) {
   {
-    SettingsStore store(std::make_unique<LocalStorageSettings>());
+    SettingsStore store(std::make_unique<LocalStorageSettings>(), "nailsalon");
     store.setString("sound_on", "off");
     store.setInt("LastImage", 3);
     store.setFloat("CameraSize", 5.25f);
@@ -38,7 +38,7 @@ TEST_F(SettingsOnPage, ValuesSurviveANewStoreAsAfterAReload) {
 
 TEST_F(SettingsOnPage, ACorruptTextIsKeptAsideAndTheStoreStartsEmpty) {
   fake_page::setItem(kSettingsKey, "\x01 not settings at all");
-  SettingsStore store(std::make_unique<LocalStorageSettings>());
+  SettingsStore store(std::make_unique<LocalStorageSettings>(), "nailsalon");
   EXPECT_FALSE(store.has("sound_on"));
   EXPECT_EQ(Log::count(LogLevel::Error), 1);
   EXPECT_EQ(fake_page::item(std::string(kSettingsKey) + ".corrupt"), "\x01 not settings at all");
@@ -48,7 +48,7 @@ TEST_F(SettingsOnPage, ACorruptTextIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(SettingsOnPage, AFullStorageKeepsTheValuesInMemoryAndTheOldTextStored) {
-  SettingsStore store(std::make_unique<LocalStorageSettings>());
+  SettingsStore store(std::make_unique<LocalStorageSettings>(), "nailsalon");
   store.setString("music_on", "on");
   const std::optional<std::string> before = fake_page::item(kSettingsKey);
   fake_page::setFailWrites(true);

@@ -95,7 +95,7 @@ double testValue(const std::string& name) {
                                                 : std::numeric_limits<double>::quiet_NaN();
 }
 
-void runWebGame(void (*registerScenes)(Engine&)) {
+void runWebGame(const char* gameName, void (*registerScenes)(Engine&)) {
   // The "up" filter on every row encodes photos about twice as fast as choosing per row, for
   // slightly larger files.
   stbi_write_force_png_filter = 2;
@@ -106,7 +106,7 @@ void runWebGame(void (*registerScenes)(Engine&)) {
   }
   game = new Game;
   game->backend = backend.get();
-  ServiceSet services = makeWebServices();
+  ServiceSet services = makeWebServices(gameName);
   game->device = static_cast<BrowserDevice*>(services.device.get());
   game->engine = std::make_unique<Engine>(std::move(backend), std::move(services));
   // A new reference draw on every visit; the autoplay and the tests seed their own.

@@ -18,7 +18,7 @@ namespace eng::web {
 
 /// Starts the game and returns; the browser then runs the frames. When the browser gives no
 /// WebGL2 context the page shows why and nothing runs. Call once, from main().
-void runWebGame(void (*registerScenes)(Engine&));
+void runWebGame(const char* gameName, void (*registerScenes)(Engine&));
 
 /// The running engine; null before runWebGame() and when the game could not start.
 Engine* runningEngine();

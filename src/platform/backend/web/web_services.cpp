@@ -6,9 +6,9 @@
 
 namespace eng::web {
 
-ServiceSet makeWebServices() {
+ServiceSet makeWebServices(const std::string& gameName) {
   ServiceSet s;
-  s.settings = std::make_unique<SettingsStore>(std::make_unique<LocalStorageSettings>());
+  s.settings = std::make_unique<SettingsStore>(std::make_unique<LocalStorageSettings>(), gameName);
   s.gallery = std::make_unique<DownloadGallery>();
   s.ads = std::make_unique<RecordingAdvertising>(*s.settings);
   s.device = std::make_unique<BrowserDevice>();

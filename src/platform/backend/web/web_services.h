@@ -2,10 +2,13 @@
 // The services of the browser build: settings in localStorage, the download / share gallery,
 // the recording advertising service (no ad network) and the browser device.
 
+#include <string>
+
 #include "platform/services/services.h"
 
 namespace eng::web {
 
-ServiceSet makeWebServices();
+// `gameName` names the stored settings text (see SettingsStore).
+ServiceSet makeWebServices(const std::string& gameName);
 
 }  // namespace eng::web
