@@ -14,6 +14,12 @@ struct Vec2 {
   float length() const { return std::sqrt(x * x + y * y); }
 };
 
+// A screen or canvas rectangle: bottom-left corner and size.
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
 struct Vec3 {
   float x = 0, y = 0, z = 0;
   constexpr Vec3() = default;

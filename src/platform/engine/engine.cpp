@@ -13,7 +13,7 @@
 namespace eng {
 
 Engine::Engine(std::unique_ptr<Backend> backend, ServiceSet services)
-    : backend_(std::move(backend)), services_(std::move(services)), ui_(*this) {
+    : backend_(std::move(backend)), services_(std::move(services)), ui_(input_) {
   assert(backend_ && "an engine needs a backend");
   // Any service not given falls back to its headless default (advertising then reads the
   // settings the engine actually holds).
@@ -174,6 +174,8 @@ void Engine::componentAttached(Component& c) {
   if (auto* x = dynamic_cast<Collider2D*>(&c)) physics_.add(x);
   if (auto* x = dynamic_cast<MeshCollider*>(&c)) physics_.add(x);
   if (auto* x = dynamic_cast<UIElement*>(&c)) ui_.add(x);
+  if (auto* x = dynamic_cast<UICanvas*>(&c)) x->setScreen(this);
+  if (auto* x = dynamic_cast<EventSystem*>(&c)) x->setSystem(&ui_);
   if (auto* x = dynamic_cast<Camera*>(&c)) {
     x->setScreen(this);
     cameras_.push_back(x);

@@ -3,80 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/engine/engine.h"
 
 namespace eng {
-
-// ---- layout
-
-float UICanvas::scaleFactor() const {
-  const float w = engine().playArea().w;
-  return referenceWidth > 0 && w > 0 ? w / referenceWidth : 1.0f;
-}
-
-Rect UICanvas::canvasRect() const {
-  const float s = scaleFactor();
-  const Rect area = engine().playArea();
-  return Rect{0, 0, area.w / s, area.h / s};
-}
-
-Rect UICanvas::windowRect() const {
-  const float s = scaleFactor();
-  const Rect area = engine().playArea();
-  return Rect{-area.x / s, -area.y / s, static_cast<float>(engine().screenWidth()) / s,
-              static_cast<float>(engine().screenHeight()) / s};
-}
-
-Vec2 UICanvas::origin() const {
-  const Rect area = engine().playArea();
-  return {area.x, area.y};
-}
-
-UICanvas* UIElement::canvas() const {
-  for (GameObject* o = &gameObject(); o; o = o->parent()) {
-    if (auto* c = o->getComponent<UICanvas>()) return c;
-  }
-  return nullptr;
-}
-
-Rect UIElement::rectInCanvas() const {
-  if (coversWindow) {
-    if (UICanvas* c = canvas()) return c->windowRect();
-  }
-  // The parent rectangle: the nearest UIElement above, else the canvas.
-  Rect parentRect;
-  bool found = false;
-  for (GameObject* o = gameObject().parent(); o && !found; o = o->parent()) {
-    if (o->getComponent<UICanvas>()) {
-      parentRect = o->getComponent<UICanvas>()->canvasRect();
-      found = true;
-    } else if (auto* e = o->getComponent<UIElement>()) {
-      parentRect = e->rectInCanvas();
-      found = true;
-    }
-  }
-  if (!found) {
-    if (UICanvas* c = canvas()) parentRect = c->canvasRect();
-  }
-  const Vec3 lp = transform().localPosition();
-  const Vec3 ls = transform().localScale();
-  const float w = size.x * ls.x, h = size.y * ls.y;
-  const float ax = parentRect.x + anchor.x * parentRect.w + lp.x;
-  const float ay = parentRect.y + anchor.y * parentRect.h + lp.y;
-  return Rect{ax - pivot.x * w, ay - pivot.y * h, w, h};
-}
-
-Rect UIElement::screenRect() const {
-  UICanvas* c = canvas();
-  const float s = c ? c->scaleFactor() : 1.0f;
-  const Vec2 o = c ? c->origin() : Vec2{};
-  Rect r = rectInCanvas();
-  return Rect{o.x + r.x * s, o.y + r.y * s, r.w * s, r.h * s};
-}
-
-void UIProgressBar::setValue(float v) {
-  value_ = clamp01(v);
-}
 
 void UIButton::click() {
   if (!interactable || !isActiveAndEnabled()) return;
@@ -89,22 +17,21 @@ void UIButton::click() {
 // ---- event system
 
 void EventSystem::onCreate() {
-  if (engine().ui().eventSystem() == nullptr) engine().ui().setEventSystem(this);
+  if (system_ && system_->eventSystem() == nullptr) system_->setEventSystem(this);
 }
 
 void EventSystem::onDestroy() {
-  if (engine().ui().eventSystem() == this) engine().ui().setEventSystem(nullptr);
+  if (system_ && system_->eventSystem() == this) system_->setEventSystem(nullptr);
 }
 
 bool EventSystem::isPointerOverUI() const {
-  Input& in = engine().input();
-  return engine().ui().hitTest(in.pointerPosition()) != nullptr;
+  return system_ && system_->hitTest(system_->input().pointerPosition()) != nullptr;
 }
 
 bool EventSystem::isPointerOverUI(int fingerId) const {
-  Input& in = engine().input();
-  for (const Touch& t : in.touches()) {
-    if (t.fingerId == fingerId) return engine().ui().hitTest(t.position) != nullptr;
+  if (!system_) return false;
+  for (const Touch& t : system_->input().touches()) {
+    if (t.fingerId == fingerId) return system_->hitTest(t.position) != nullptr;
   }
   return false;
 }
@@ -157,7 +84,7 @@ UIElement* UISystem::hitTest(Vec2 screen) const {
 }
 
 void UISystem::step() {
-  Input& in = engine_.input();
+  Input& in = input_;
   pressOnUI_ = false;
   if (in.pointerDown()) {
     UIElement* hit = hitTest(in.pointerPosition());

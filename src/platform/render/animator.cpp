@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/input/ui.h"
 #include "platform/render/renderers.h"
+#include "platform/render/ui_elements.h"
 
 namespace eng {
 

@@ -12,7 +12,6 @@
 #include <climits>
 
 #include "platform/core/object.h"
-#include "platform/input/ui.h"
 #include "platform/render/image.h"
 #include "platform/render/screen_view.h"
 

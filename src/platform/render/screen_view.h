@@ -3,7 +3,7 @@
 // (Engine::playArea). The engine is the one screen view; it hands itself to each camera attached
 // to its objects, so cameras read the screen as it is now (after a resize, a new aspect range).
 
-#include "platform/input/ui.h"
+#include "platform/core/math.h"
 
 namespace eng {
 

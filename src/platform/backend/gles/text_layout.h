@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/ui.h"
+#include "platform/render/ui_elements.h"
 
 namespace eng::gles {
 

@@ -11,7 +11,7 @@
 #include "platform/backend/gles/font_face.h"
 #include "platform/backend/gles/glyph_atlas.h"
 #include "platform/backend/gles/texture_cache.h"
-#include "platform/input/ui.h"
+#include "platform/render/ui_elements.h"
 
 namespace eng::gles {
 

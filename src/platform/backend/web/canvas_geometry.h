@@ -5,7 +5,7 @@
 // engine wants those pixels with the origin at the bottom-left and y up.
 
 #include "platform/core/math.h"
-#include "platform/input/ui.h"
+#include "platform/render/ui_elements.h"
 
 namespace eng::web {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/input/ui.h"
+#include "platform/render/ui_elements.h"
 
 namespace eng {
 class Engine;
