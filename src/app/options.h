@@ -30,11 +30,11 @@ struct Options {
 
 enum class ParseResult { Run, Help, Error };
 
-/// Parses `argv[1, argc)` into `options`. Help for --help (nothing else is needed), Error with
-/// a one-line reason in `error` for an unknown option, a missing value or a bad number.
+// Parses `argv[1, argc)` into `options`. Help for --help (nothing else is needed), Error with
+// a one-line reason in `error` for an unknown option, a missing value or a bad number.
 ParseResult parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
-/// The usage text: a synopsis, then every option with one line each.
+// The usage text: a synopsis, then every option with one line each.
 std::string usage();
 
 }  // namespace app

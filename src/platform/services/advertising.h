@@ -16,34 +16,34 @@
 
 namespace eng {
 
-/// The advertising calls the game makes. None reports failure; a service that cannot show an
-/// advertisement simply shows none.
+// The advertising calls the game makes. None reports failure; a service that cannot show an
+// advertisement simply shows none.
 class Advertising {
  public:
   virtual ~Advertising() = default;
 
-  /// Starts the service. Later calls are ignored once it has started.
+  // Starts the service. Later calls are ignored once it has started.
   virtual void initialize() = 0;
-  /// Shows the banner (no effect when it is already shown).
+  // Shows the banner (no effect when it is already shown).
   virtual void showBanner() = 0;
-  /// Hides the banner (no effect when it is hidden).
+  // Hides the banner (no effect when it is hidden).
   virtual void hideBanner() = 0;
-  /// Shows a full-screen advertisement if one is loaded.
+  // Shows a full-screen advertisement if one is loaded.
   virtual void showInterstitial() = 0;
-  /// Opens the game's page in the app store, where the player can rate it.
+  // Opens the game's page in the app store, where the player can rate it.
   virtual void openStorePage() = 0;
-  /// True when the player accepted personalised advertising: the stored "ConsentSet" is 1. Any
-  /// other value, or none, asks for non-personalised advertisements.
+  // True when the player accepted personalised advertising: the stored "ConsentSet" is 1. Any
+  // other value, or none, asks for non-personalised advertisements.
   virtual bool personalizedAdsAllowed() const = 0;
 };
 
-/// The settings key of the player's advertising consent.
+// The settings key of the player's advertising consent.
 inline constexpr std::string_view kConsentKey = "ConsentSet";
 
-/// Records every call by name, in order: "initialize", "showBanner", "hideBanner",
-/// "showInterstitial", "openStorePage". Repeated calls are recorded too (a repeated initialize
-/// is recorded and logged, but changes nothing). Reads consent from `settings`, which must
-/// outlive the service.
+// Records every call by name, in order: "initialize", "showBanner", "hideBanner",
+// "showInterstitial", "openStorePage". Repeated calls are recorded too (a repeated initialize
+// is recorded and logged, but changes nothing). Reads consent from `settings`, which must
+// outlive the service.
 class RecordingAdvertising final : public Advertising {
  public:
   explicit RecordingAdvertising(const SettingsStore& settings) : settings_(settings) {}
@@ -55,13 +55,13 @@ class RecordingAdvertising final : public Advertising {
   void openStorePage() override;
   bool personalizedAdsAllowed() const override;
 
-  /// The calls made so far, oldest first.
+  // The calls made so far, oldest first.
   const std::vector<std::string>& calls() const { return calls_; }
-  /// Forgets the recorded calls (the initialized and banner states stay).
+  // Forgets the recorded calls (the initialized and banner states stay).
   void clearCalls() { calls_.clear(); }
-  /// True once initialize() was called.
+  // True once initialize() was called.
   bool initialized() const { return initialized_; }
-  /// True between showBanner() and the next hideBanner() (the banner a real network would show).
+  // True between showBanner() and the next hideBanner() (the banner a real network would show).
   bool bannerVisible() const { return bannerVisible_; }
 
  private:

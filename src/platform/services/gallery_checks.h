@@ -8,26 +8,26 @@
 
 namespace eng {
 
-/// The failure for a save that must not go ahead (invalid album or file name, unusable image),
-/// already logged; nothing when the save may proceed.
+// The failure for a save that must not go ahead (invalid album or file name, unusable image),
+// already logged; nothing when the save may proceed.
 std::optional<GalleryResult> refuseGallerySave(const Image& image, std::string_view album,
                                                std::string_view fileName);
 
-/// Logs a failed save of `path` and returns its result.
+// Logs a failed save of `path` and returns its result.
 GalleryResult galleryFailure(GalleryStatus status, std::string reason, std::filesystem::path path);
 
-/// Logs a successful save of `path` and returns its result.
+// Logs a successful save of `path` and returns its result.
 GalleryResult gallerySaved(std::filesystem::path path);
 
 }  // namespace eng
 
 namespace eng {
 
-/// Logs each picture of `loaded` that could not be read (one warning each) and returns them.
+// Logs each picture of `loaded` that could not be read (one warning each) and returns them.
 std::vector<LoadedPicture> reportUnreadable(std::vector<LoadedPicture> loaded);
 
-/// Orders pictures newest first: by savedAt, then the higher photo number in the name, then by
-/// name.
+// Orders pictures newest first: by savedAt, then the higher photo number in the name, then by
+// name.
 void sortNewestFirst(std::vector<GalleryPicture>& pictures);
 
 }  // namespace eng

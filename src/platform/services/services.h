@@ -20,12 +20,12 @@ struct ServiceSet {
   std::unique_ptr<Device> device;
 };
 
-/// Services for tests and the null backend: settings kept by `storage` (in memory when null;
-/// pass a FileSettingsStorage to test restarts), a RecordingGallery, a RecordingAdvertising
-/// reading consent from those settings and a HeadlessDevice. Tests reach the doubles with a
-/// static_cast to those types.
-/// The settings carry the game `gameName` (see SettingsStore); a headless run that keeps nothing
-/// (tests, the engine's own fallback, the content check) needs no real game's name.
+// Services for tests and the null backend: settings kept by `storage` (in memory when null;
+// pass a FileSettingsStorage to test restarts), a RecordingGallery, a RecordingAdvertising
+// reading consent from those settings and a HeadlessDevice. Tests reach the doubles with a
+// static_cast to those types.
+// The settings carry the game `gameName` (see SettingsStore); a headless run that keeps nothing
+// (tests, the engine's own fallback, the content check) needs no real game's name.
 inline constexpr const char* kHeadlessGameName = "headless";
 ServiceSet makeHeadlessServices(std::unique_ptr<SettingsStorage> storage = nullptr,
                                 std::string gameName = kHeadlessGameName);

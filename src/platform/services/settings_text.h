@@ -25,12 +25,12 @@ namespace eng {
 using SettingsValue = std::variant<std::string, int, float>;
 using SettingsMap = std::map<std::string, SettingsValue, std::less<>>;
 
-/// The text for `values` of the game `gameName`, entries sorted by key.
+// The text for `values` of the game `gameName`, entries sorted by key.
 std::string formatSettings(const SettingsMap& values, std::string_view gameName);
 
-/// Parses text written by formatSettings for `gameName` into `values` (cleared first). Returns
-/// false with a short reason ("line 3: bad integer") when the text is not a complete,
-/// well-formed settings text of that game; `values` is then empty.
+// Parses text written by formatSettings for `gameName` into `values` (cleared first). Returns
+// false with a short reason ("line 3: bad integer") when the text is not a complete,
+// well-formed settings text of that game; `values` is then empty.
 bool parseSettings(std::string_view text, std::string_view gameName, SettingsMap& values,
                    std::string& reason);
 

@@ -23,12 +23,12 @@ struct FontOutlines {
   bool kernUsable = false;  // the "kern" table holds every pair it claims
 };
 
-/// Checks the font in `data[0, size)`. Returns "" and fills `outlines` when the tables are
-/// sound, else the reason ("the cmap table runs past the end of the file").
+// Checks the font in `data[0, size)`. Returns "" and fills `outlines` when the tables are
+// sound, else the reason ("the cmap table runs past the end of the file").
 std::string checkFontTables(const std::uint8_t* data, std::size_t size, FontOutlines& outlines);
 
-/// True when the outline of `glyph` (and, for a composite, of its components) lies within the
-/// glyf table and can be drawn without overflowing the rasteriser's 16-bit coordinates.
+// True when the outline of `glyph` (and, for a composite, of its components) lies within the
+// glyf table and can be drawn without overflowing the rasteriser's 16-bit coordinates.
 bool glyphOutlineSound(const std::uint8_t* data, const FontOutlines& outlines, int glyph);
 
 }  // namespace eng::gles

@@ -17,7 +17,7 @@ class BrowserDevice final : public Device {
   bool hasPermission(std::string_view) const override { return true; }
   void requestPermission(std::string_view name) override;
 
-  /// True once per quit request: the loop acts on it and the request is done.
+  // True once per quit request: the loop acts on it and the request is done.
   bool takeQuitRequest();
 
  private:

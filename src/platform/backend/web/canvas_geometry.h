@@ -17,15 +17,15 @@ struct CanvasGeometry {
   double cssWidth = 1, cssHeight = 1;
   int pixelWidth = 1, pixelHeight = 1;
 
-  /// The geometry of a canvas laid out at `cssWidth` × `cssHeight` drawn at `pixelRatio` canvas
-  /// pixels per CSS pixel: at least one pixel each way, whatever the page reports.
+  // The geometry of a canvas laid out at `cssWidth` × `cssHeight` drawn at `pixelRatio` canvas
+  // pixels per CSS pixel: at least one pixel each way, whatever the page reports.
   static CanvasGeometry fromCss(double cssWidth, double cssHeight, double pixelRatio);
 
-  /// A point in CSS pixels from the canvas's top-left, as engine screen pixels.
+  // A point in CSS pixels from the canvas's top-left, as engine screen pixels.
   Vec2 toScreen(double cssX, double cssY) const;
-  /// An engine screen rectangle (pixels, origin bottom-left) in CSS pixels from the top-left.
+  // An engine screen rectangle (pixels, origin bottom-left) in CSS pixels from the top-left.
   CssRect toCss(const Rect& screen) const;
-  /// Canvas pixels per CSS pixel.
+  // Canvas pixels per CSS pixel.
   double pixelRatio() const { return pixelWidth / cssWidth; }
 };
 

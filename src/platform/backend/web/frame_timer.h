@@ -10,9 +10,9 @@ class FrameTimer {
  public:
   explicit FrameTimer(float nominalDelta = 1.0f / 60.0f, float maxDelta = 0.1f)
       : nominal_(nominalDelta), max_(maxDelta) {}
-  /// Seconds since the previous tick.
+  // Seconds since the previous tick.
   float tick(double nowMs);
-  /// The next tick counts as a nominal frame, whatever time passed.
+  // The next tick counts as a nominal frame, whatever time passed.
   void restart() { started_ = false; }
 
  private:

@@ -12,18 +12,18 @@
 
 namespace eng::web {
 
-/// `text` as a JSON string literal, quotes included (control characters escaped as \u00XX).
+// `text` as a JSON string literal, quotes included (control characters escaped as \u00XX).
 std::string jsonString(std::string_view text);
 
-/// The log lines from index `from` on, as a JSON array of {"level", "message", "context"}
-/// objects ("info", "warning" or "error"); an empty array when `from` is past the end.
+// The log lines from index `from` on, as a JSON array of {"level", "message", "context"}
+// objects ("info", "warning" or "error"); an empty array when `from` is past the end.
 std::string logLinesJson(const std::vector<LogLine>& lines, std::size_t from);
 
-/// A rectangle as {"x", "y", "width", "height"}, or null when there is none.
+// A rectangle as {"x", "y", "width", "height"}, or null when there is none.
 std::string rectJson(const std::optional<CssRect>& rect);
 
-/// What the hook tells of an object: {"shown", "interactable", "visible", "rect"} (booleans and
-/// rectJson).
+// What the hook tells of an object: {"shown", "interactable", "visible", "rect"} (booleans and
+// rectJson).
 std::string objectJson(bool shown, bool interactable, bool visible,
                        const std::optional<CssRect>& rect);
 

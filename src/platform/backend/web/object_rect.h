@@ -12,13 +12,13 @@ class Engine;
 
 namespace eng::web {
 
-/// The screen rectangle (pixels, origin bottom-left) of the first active object named `name`:
-/// a UI element's own rectangle; else, seen through the main camera, the bounds of its enabled
-/// 2D collider, else of its enabled renderer; else a point at its position. Nothing when no
-/// active object has that name, or a world object is asked for in a scene without a camera.
+// The screen rectangle (pixels, origin bottom-left) of the first active object named `name`:
+// a UI element's own rectangle; else, seen through the main camera, the bounds of its enabled
+// 2D collider, else of its enabled renderer; else a point at its position. Nothing when no
+// active object has that name, or a world object is asked for in a scene without a camera.
 std::optional<Rect> objectScreenRect(const Engine& engine, std::string_view name);
 
-/// What a player can tell about the first active object named `name`.
+// What a player can tell about the first active object named `name`.
 struct ObjectState {
   std::optional<Rect> rect;   // as objectScreenRect
   bool shown = false;         // drawn or touchable: an enabled UI element, renderer or collider

@@ -40,13 +40,13 @@ class PageInput {
   void mouseMoved(double x, double y);
   void mouseUp(int button, double x, double y);
 
-  /// A key press by its DOM key name ("Escape", " "). True when the game takes the key (the page
-  /// then keeps the browser from acting on it).
+  // A key press by its DOM key name ("Escape", " "). True when the game takes the key (the page
+  // then keeps the browser from acting on it).
   bool keyDown(std::string_view key, bool repeat);
-  /// The player went back in the page's history (the back button or gesture).
+  // The player went back in the page's history (the back button or gesture).
   void backGesture();
 
-  /// Hands every waiting event to `input`, oldest first.
+  // Hands every waiting event to `input`, oldest first.
   void drainInto(Input& input);
   const std::vector<RawInputEvent>& pending() const { return pending_; }
   int fingersDown() const { return fingers_.held(); }

@@ -23,15 +23,15 @@ class PixelRatioPolicy {
   static constexpr int kWarmUpFrames = 30;
   static constexpr int kWindowFrames = 60;
 
-  /// The ratio to draw at on a screen of `devicePixelRatio`.
+  // The ratio to draw at on a screen of `devicePixelRatio`.
   double ratioFor(double devicePixelRatio) const;
-  /// A frame was drawn at `nowMs` (the animation-frame clock) on a screen of `devicePixelRatio`;
-  /// true when this changed the ratio (the canvas must be resized).
+  // A frame was drawn at `nowMs` (the animation-frame clock) on a screen of `devicePixelRatio`;
+  // true when this changed the ratio (the canvas must be resized).
   bool frameDrawn(double nowMs, double devicePixelRatio);
-  /// The next frame follows a gap and starts no interval.
+  // The next frame follows a gap and starts no interval.
   void gap() { lastMs_ = -1; }
   bool fellBack() const { return fellBack_; }
-  /// The median interval of the last full window, ms (0 before one was measured).
+  // The median interval of the last full window, ms (0 before one was measured).
   double lastMedianMs() const { return lastMedianMs_; }
 
  private:

@@ -35,19 +35,19 @@ class SvgRasterizer final : public PictureRasterizer {
   bool take(const std::string& file, int width, int height, Image& out) override;
   void forget(const std::string& file, int width, int height) override;
 
-  /// True while pictures asked for ahead are still to be drawn.
+  // True while pictures asked for ahead are still to be drawn.
   bool busy() const;
-  /// Draws waiting pictures for about `budgetMs` (at least one, when its SVG is decoded).
+  // Draws waiting pictures for about `budgetMs` (at least one, when its SVG is decoded).
   void work(double budgetMs = kSliceMs);
-  /// Starts decoding every SVG of the art folder that nothing asked for yet, a few at a time, so
-  /// later scenes find theirs decoded.
+  // Starts decoding every SVG of the art folder that nothing asked for yet, a few at a time, so
+  // later scenes find theirs decoded.
   void decodeTheRest(const std::string& artFolder);
 
  private:
   std::function<int()> canvasWidth_;
 };
 
-/// The scale a canvas `canvasWidth` pixels wide draws the art at.
+// The scale a canvas `canvasWidth` pixels wide draws the art at.
 float artScaleForCanvas(int canvasWidth);
 
 }  // namespace eng::web

@@ -16,17 +16,17 @@ class Engine;
 
 namespace eng::web {
 
-/// Starts the game and returns; the browser then runs the frames. When the browser gives no
-/// WebGL2 context the page shows why and nothing runs. Call once, from main().
+// Starts the game and returns; the browser then runs the frames. When the browser gives no
+// WebGL2 context the page shows why and nothing runs. Call once, from main().
 void runWebGame(const char* gameName, void (*registerScenes)(Engine&));
 
-/// The running engine; null before runWebGame() and when the game could not start.
+// The running engine; null before runWebGame() and when the game could not start.
 Engine* runningEngine();
 
-/// A number of the game that the page's test hook may read by name (the salon level's stage):
-/// the game registers how to read it; the engine layer knows nothing of what it means.
+// A number of the game that the page's test hook may read by name (the salon level's stage):
+// the game registers how to read it; the engine layer knows nothing of what it means.
 void exposeTestValue(const std::string& name, std::function<double()> read);
-/// The value registered under `name`, or NaN when there is none.
+// The value registered under `name`, or NaN when there is none.
 double testValue(const std::string& name);
 
 }  // namespace eng::web

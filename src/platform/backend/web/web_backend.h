@@ -55,7 +55,7 @@ class WebBackend final : public Backend {
   const CanvasGeometry& geometry() const { return input_.geometry(); }
   bool contextLost() const { return !renderer_; }
   SvgRasterizer& rasterizer() { return rasterizer_; }
-  /// True once a frame has been drawn on the canvas.
+  // True once a frame has been drawn on the canvas.
   bool drewAFrame() const { return framesDrawn_; }
 
  private:
