@@ -16,6 +16,7 @@
 #include "level/level_messages.h"
 #include "level/terynaam.h"
 #include "platform/backend/null/null_backend.h"
+#include "platform/engine/scripted_player.h"
 #include "shell/sound_controller.h"
 #include "support/canvas_fixture.h"
 
@@ -66,7 +67,7 @@ eng::UIButton* button(eng::Engine& e, const std::string& name, eng::GameObject* 
 class CompletedCanvas : public ::testing::Test {
  protected:
   eng::Engine engine{std::make_unique<eng::NullBackend>(400, 400)};
-  eng::InputScript input{engine};
+  eng::ScriptedPlayer player{engine};
   TavrinMasking* canvas = nullptr;
   terynaam* listener = nullptr;
   PaintBrushl_Working1* polish = nullptr;
@@ -101,20 +102,17 @@ class CompletedCanvas : public ::testing::Test {
       palette = &e.createObject("palette").addComponent<NailsDes_OnOff>();
     });
     engine.startScene(5);
-    input.steps(1);
+    player.frames(1);
     State_Control::States = State_Control::Painting;
   }
 
   eng::Vec2 screenAtPixel(float px, float py) const { return {100 + 2 * px, 100 + 2 * py}; }
   // Drags the polish brush over the nail, one stamp a frame, until the canvas completes.
   void paintUntilComplete(int maxFrames = 60) {
-    eng::Vec2 onBrush;
-    ASSERT_TRUE(input.screenPointOf(polish->gameObject(), onBrush));
-    input.touchDown(0, onBrush);
-    input.steps(1);
+    ASSERT_TRUE(player.press(polish->gameObject()));
     for (int i = 0; i < maxFrames && !canvas->completed; ++i) {
-      input.touchMove(0, screenAtPixel(20.0f + static_cast<float>(i % 60), 50));
-      input.steps(1);
+      player.input().touchMove(0, screenAtPixel(20.0f + static_cast<float>(i % 60), 50));
+      player.frames(1);
     }
   }
 };
@@ -132,18 +130,15 @@ TEST_F(CompletedCanvas, PolishCompletionLocksTheBrushAndTheStageMovesOnAfterTheS
   EXPECT_EQ(State_Control::States, State_Control::Painting) << "not at the moment of completion";
 
   // Still held and then pressed again while sliding out: the locked brush stays put.
-  input.touchUp(0, screenAtPixel(50, 50));
-  input.steps(1);
-  eng::Vec2 onBrush;
-  ASSERT_TRUE(input.screenPointOf(polish->gameObject(), onBrush));
-  input.touchDown(0, onBrush);
-  input.steps(1);
+  player.input().touchUp(0, screenAtPixel(50, 50));
+  player.frames(1);
+  ASSERT_TRUE(player.press(polish->gameObject()));
   EXPECT_FALSE(polish->dragging);
   EXPECT_EQ(plays(10), 1) << "no second grab";
 
-  while (engine.timeExact() + kFrame < completedAt + 0.5 - 1e-6) input.steps(1);
+  while (engine.timeExact() + kFrame < completedAt + 0.5 - 1e-6) player.frames(1);
   EXPECT_EQ(State_Control::States, State_Control::Painting);
-  input.steps(1);
+  player.frames(1);
   EXPECT_EQ(State_Control::States, State_Control::Painted);
   EXPECT_FLOAT_EQ(polish->transform().position().x, 17);
   EXPECT_EQ(plays(7), 1);
@@ -267,7 +262,7 @@ TEST_F(DesignCompletion, HidesTheBrushesAndBottlesAndSendsTheDesignBrushHome) {
   EXPECT_EQ(plays(7), 1);
   EXPECT_FALSE(design->dragging);
   EXPECT_FALSE(polish->target_lock) << "the polish brush is not touched";
-  input.steps(12);
+  player.frames(12);
   EXPECT_NEAR(design->transform().position().x, 3.86f, 1e-5f);
   EXPECT_NEAR(design->transform().position().y, -0.96f, 1e-5f);
   EXPECT_EQ(State_Control::States, State_Control::Painting);
