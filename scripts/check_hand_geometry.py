@@ -8,7 +8,8 @@ pixels per unit, y up, origin at the pivot) and checks:
 
   * zoomed onto a finger (scale 5, the row's position and rotation, camera at the origin) the
     finger's nail lies in the middle of the view and stands upright;
-  * at the whole-hand pose (scale 0.7 at (0.37, -4.7)) every nail, fingertip and collider lies
+  * at the whole-hand pose (scale 0.86 at (0.37, -5.73), as the scene builds it
+    and the zoom-out returns to it) every nail, fingertip and collider lies
     inside the view of a 1080 x 1920 phone (10.24 x 18.2 world units), and the picture's top
     and sides stay inside the view width;
   * each nail centre lies inside its own finger's collider and no other, the colliders do not
@@ -34,8 +35,8 @@ ZOOM_TABLE = {  # object name: (zoom position, zoom rotation in degrees)
     "thumb": ((-4.5, -30.2), 20.85),
 }
 ZOOM_SCALE = 5.0
-WHOLE_SCALE = 0.7
-WHOLE_POSITION = (0.37, -4.7)
+WHOLE_SCALE = 0.86
+WHOLE_POSITION = (0.37, -5.73)
 VIEW_W = 10.24            # visible width in world units once the camera is fitted
 VIEW_HALF_H = 9.1         # fitted camera size for a 1080 x 1920 screen
 MIN_TAP = 0.09 * VIEW_W   # 9 % of the layout width

@@ -55,8 +55,10 @@ constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomScale = 5;
 constexpr float kCounterDelay = 0.45f;
 constexpr float kFlashSeconds = 1;
-const eng::Vec3 kWholeHandScale{0.7f, 0.7f, 0};
-const eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
+// The whole-hand pose the scene builds the hand in (scenes/hand_layout.h, a layer above this
+// one): zooming out from a finger comes back to the same hand the first entry showed.
+const eng::Vec3 kWholeHandScale{0.86f, 0.86f, 0};
+const eng::Vec3 kWholeHandPosition{0.37f, -5.73f, 0};
 
 struct FingerRow {
   std::string_view name;

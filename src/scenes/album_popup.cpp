@@ -21,7 +21,7 @@ constexpr eng::Vec2 kButtonSize{90, 94};
 
 eng::GameObject& cue(SceneKit& kit, eng::GameObject& parent, eng::Vec2 size) {
   eng::UIImage& image =
-      kit.image(parent, parent.name() + "Loading", "photo/loading", {0.5f, 0.5f}, {0, 0}, size);
+      kit.image(parent, parent.name() + "Loading", {.art = "photo/loading", .size = size});
   image.raycastTarget = false;
   return image.gameObject();
 }
@@ -35,53 +35,88 @@ void buildGrid(SceneKit& kit, eng::GameObject& frame, AlbumController& album) {
                          kGridCentreY + ((kRows - 1) / 2.0f - row) * stepY};
       AlbumController* controller = &album;
       eng::UIButton& cell =
-          kit.button(frame, "AlbumCell" + std::to_string(index), {}, {0.5f, 0.5f}, at, kCellSize,
-                     [controller, index] { controller->showPhoto(index); });
+          kit.button(frame, "AlbumCell" + std::to_string(index),
+                     {.offset = at, .size = kCellSize, .onClick = [controller, index] {
+                        controller->showPhoto(index);
+                      }});
       cell.gameObject().getComponent<eng::UIImage>()->preserveAspect = true;
       album.cells.push_back({&cell, &cue(kit, cell.gameObject(), {40, 40})});
     }
   }
   AlbumController* a = &album;
-  album.previousButton =
-      &kit.button(frame, "AlbumPrevious", "ui/buttons/arrow_left", {0.5f, 0.5f}, {-150, kPageRowY},
-                  {kMinTouch, kMinTouch}, [a] { a->previousPage(); });
-  album.nextButton = &kit.button(frame, "AlbumNext", "ui/buttons/arrow_right", {0.5f, 0.5f},
-                                 {150, kPageRowY}, {kMinTouch, kMinTouch}, [a] { a->nextPage(); });
-  album.pageText = &kit.text(frame, "AlbumPage", "1 / 1", {0.5f, 0.5f}, {0, kPageRowY}, {160, 50},
-                             28, theme::kInk);
-  album.emptyText = &kit.text(frame, "AlbumEmpty", "No photos yet.\nTake a photo of your nails!",
-                              {0.5f, 0.5f}, {0, kGridCentreY}, {420, 140}, 28, theme::kInk)
+  album.previousButton = &kit.button(frame, "AlbumPrevious",
+                                     {.art = "ui/buttons/arrow_left",
+                                      .offset = {-150, kPageRowY},
+                                      .size = {kMinTouch, kMinTouch},
+                                      .onClick = [a] { a->previousPage(); }});
+  album.nextButton = &kit.button(frame, "AlbumNext",
+                                 {.art = "ui/buttons/arrow_right",
+                                  .offset = {150, kPageRowY},
+                                  .size = {kMinTouch, kMinTouch},
+                                  .onClick = [a] { a->nextPage(); }});
+  album.pageText = &kit.text(frame, "AlbumPage",
+                             {.text = "1 / 1",
+                              .offset = {0, kPageRowY},
+                              .size = {160, 50},
+                              .fontSize = 28,
+                              .color = theme::kInk});
+  album.emptyText = &kit.text(frame, "AlbumEmpty",
+                              {.text = "No photos yet.\nTake a photo of your nails!",
+                               .offset = {0, kGridCentreY},
+                               .size = {420, 140},
+                               .fontSize = 28,
+                               .color = theme::kInk})
                          .gameObject();
 }
 
 void buildViewer(SceneKit& kit, eng::GameObject& frame, AlbumController& album) {
   eng::UIImage& viewer =
-      kit.panel(frame, "AlbumViewer", {1.0f, 0.95f, 0.97f, 1}, {0.5f, 0.5f}, {0, -50}, {470, 620});
+      kit.panel(frame, "AlbumViewer",
+                {.color = {1.0f, 0.95f, 0.97f, 1}, .offset = {0, -50}, .size = {470, 620}});
   album.viewer = &viewer.gameObject();
   album.viewerImage =
-      &kit.image(viewer.gameObject(), "AlbumPhoto", {}, {0.5f, 0.5f}, {0, 150}, {450, 290});
+      &kit.image(viewer.gameObject(), "AlbumPhoto", {.offset = {0, 150}, .size = {450, 290}});
   album.viewerImage->preserveAspect = true;
   album.viewerImage->raycastTarget = false;
   album.viewerLoading = &cue(kit, album.viewerImage->gameObject(), {64, 64});
   AlbumController* a = &album;
-  kit.button(viewer.gameObject(), "AlbumBack", "ui/buttons/back", {0.5f, 0.5f}, {-150, -70},
-             kButtonSize, [a] { a->closePhoto(); });
-  album.shareButton = &kit.button(viewer.gameObject(), "AlbumShare", "photo/share_button",
-                                  {0.5f, 0.5f}, {0, -70}, kButtonSize, [a] { a->sharePhoto(); });
-  kit.button(viewer.gameObject(), "AlbumDelete", "photo/delete_button", {0.5f, 0.5f}, {150, -70},
-             kButtonSize, [a] { a->askDelete(); });
+  kit.button(viewer.gameObject(), "AlbumBack",
+             {.art = "ui/buttons/back", .offset = {-150, -70}, .size = kButtonSize, .onClick = [a] {
+                a->closePhoto();
+              }});
+  album.shareButton = &kit.button(
+      viewer.gameObject(), "AlbumShare",
+      {.art = "photo/share_button", .offset = {0, -70}, .size = kButtonSize, .onClick = [a] {
+         a->sharePhoto();
+       }});
+  kit.button(
+      viewer.gameObject(), "AlbumDelete",
+      {.art = "photo/delete_button", .offset = {150, -70}, .size = kButtonSize, .onClick = [a] {
+         a->askDelete();
+       }});
 
   // The confirmation lies over the viewer's buttons, so nothing else can be pressed meanwhile.
-  eng::UIImage& confirm = kit.panel(viewer.gameObject(), "AlbumConfirm", {0.99f, 0.86f, 0.92f, 1},
-                                    {0.5f, 0.5f}, {0, -120}, {470, 400});
+  eng::UIImage& confirm =
+      kit.panel(viewer.gameObject(), "AlbumConfirm",
+                {.color = {0.99f, 0.86f, 0.92f, 1}, .offset = {0, -120}, .size = {470, 400}});
   album.confirm = &confirm.gameObject();
-  kit.text(confirm.gameObject(), "AlbumConfirmText", "Delete this photo?", {0.5f, 0.5f}, {0, 80},
-           {420, 60}, 32, theme::kInk)
+  kit.text(confirm.gameObject(), "AlbumConfirmText",
+           {.text = "Delete this photo?",
+            .offset = {0, 80},
+            .size = {420, 60},
+            .fontSize = 32,
+            .color = theme::kInk})
       .bold = true;
-  kit.button(confirm.gameObject(), "AlbumDeleteYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
-             {-95, -40}, kWideButtonSize, [a] { a->confirmDelete(); });
-  kit.button(confirm.gameObject(), "AlbumDeleteNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {95, -40},
-             kWideButtonSize, [a] { a->cancelDelete(); });
+  kit.button(
+      confirm.gameObject(), "AlbumDeleteYes",
+      {.art = "ui/buttons/exit_yes", .offset = {-95, -40}, .size = kWideButtonSize, .onClick = [a] {
+         a->confirmDelete();
+       }});
+  kit.button(
+      confirm.gameObject(), "AlbumDeleteNo",
+      {.art = "ui/buttons/exit_no", .offset = {95, -40}, .size = kWideButtonSize, .onClick = [a] {
+         a->cancelDelete();
+       }});
 }
 
 }  // namespace
@@ -98,13 +133,21 @@ Album addAlbum(SceneKit& kit, eng::GameObject& popups, eng::GameObject& buttonPa
   album.placeholder = Assets::get().sprite("photo/placeholder");
   AlbumController* a = &album;
   // In the header's corner, inside the play area's safe sides at every window shape.
-  kit.button(*popup.frame, "AlbumClose", "ui/buttons/close", {1, 1}, {-42, -40}, {72, 75},
-             [a] { a->close(); });
+  kit.button(*popup.frame, "AlbumClose",
+             {.art = "ui/buttons/close",
+              .anchor = {1, 1},
+              .offset = {-42, -40},
+              .size = {72, 75},
+              .onClick = [a] { a->close(); }});
   buildGrid(kit, *popup.frame, album);
   buildViewer(kit, *popup.frame, album);
 
-  parts.button = &kit.button(buttonParent, "AlbumButton", "photo/album_button", anchor, offset,
-                             kButtonSize, [a] { a->open(); });
+  parts.button = &kit.button(buttonParent, "AlbumButton",
+                             {.art = "photo/album_button",
+                              .anchor = anchor,
+                              .offset = offset,
+                              .size = kButtonSize,
+                              .onClick = [a] { a->open(); }});
   return parts;
 }
 

@@ -78,8 +78,13 @@ eng::GameObject& popupCanvas(eng::Engine& engine) {
 
 eng::UIText& word(SceneKit& kit, eng::GameObject& parent, std::string name, std::string text,
                   float x) {
-  eng::UIText& t = kit.text(parent, std::move(name), std::move(text), {0, 0.5f}, {x, 0}, {90, 40},
-                            24, theme::kWhite);
+  eng::UIText& t = kit.text(parent, std::move(name),
+                            {.text = std::move(text),
+                             .anchor = {0, 0.5f},
+                             .offset = {x, 0},
+                             .size = {90, 40},
+                             .fontSize = 24,
+                             .color = theme::kWhite});
   t.bold = true;
   return t;
 }
@@ -96,37 +101,53 @@ BuiltRow addRow(SceneKit& kit, eng::GameObject& panel, const std::string& name,
                 const std::string& title, std::string_view icon, float y,
                 std::function<void()> onToggle) {
   BuiltRow r;
-  eng::UIImage& row = kit.panel(panel, name + "Row", theme::kInvisible, {0.5f, 0.5f}, {0, y},
-                                {kRowWidth, kRowHeight});
+  eng::UIImage& row =
+      kit.panel(panel, name + "Row",
+                {.color = theme::kInvisible, .offset = {0, y}, .size = {kRowWidth, kRowHeight}});
   row.raycastTarget = false;
   eng::GameObject& rowObject = row.gameObject();
-  kit.image(rowObject, name + "Icon", icon, {0, 0.5f}, {kIconX, 0}, kIconSize).raycastTarget =
-      false;
-  eng::UIText& label =
-      kit.text(rowObject, name + "Label", title, {0, 0.5f}, {kLabelLeft + kLabelWidth / 2, 0},
-               {kLabelWidth, 44}, 24, theme::kInk);
+  kit.image(
+         rowObject, name + "Icon",
+         {.art = std::string(icon), .anchor = {0, 0.5f}, .offset = {kIconX, 0}, .size = kIconSize})
+      .raycastTarget = false;
+  eng::UIText& label = kit.text(rowObject, name + "Label",
+                                {.text = title,
+                                 .anchor = {0, 0.5f},
+                                 .offset = {kLabelLeft + kLabelWidth / 2, 0},
+                                 .size = {kLabelWidth, 44},
+                                 .fontSize = 24,
+                                 .color = theme::kInk});
   label.align = eng::TextAlign::Left;
   label.bold = true;
 
   // The toggle is the row's touch target: the bar, the knob and the words are drawn on it.
-  r.toggle =
-      &kit.button(rowObject, name + "Toggle", {}, {0, 0.5f}, {kToggleLeft + kToggleWidth / 2, 0},
-                  {kToggleWidth, kRowHeight}, std::move(onToggle));
+  r.toggle = &kit.button(rowObject, name + "Toggle",
+                         {.anchor = {0, 0.5f},
+                          .offset = {kToggleLeft + kToggleWidth / 2, 0},
+                          .size = {kToggleWidth, kRowHeight},
+                          .onClick = std::move(onToggle)});
   r.toggle->gameObject().getComponent<eng::UIImage>()->color = theme::kInvisible;
   eng::GameObject& toggle = r.toggle->gameObject();
-  r.bar = &kit.image(toggle, name + "Bar", "ui/settings/bar_green", {0, 0.5f}, {kBarCentre, 0},
-                     kBarSize);
+  r.bar = &kit.image(toggle, name + "Bar",
+                     {.art = "ui/settings/bar_green",
+                      .anchor = {0, 0.5f},
+                      .offset = {kBarCentre, 0},
+                      .size = kBarSize});
   r.bar->raycastTarget = false;
   r.offLabel = &word(kit, toggle, name + "off_txt", "ON", kOnWordX).gameObject();
   r.onLabel = &word(kit, toggle, name + "On_txt", "OFF", kOffWordX).gameObject();
   r.onLabel->setActive(false);
   // The sound player tweens this knob between its on and off places; it is not drawn itself.
-  r.knob =
-      &kit.image(toggle, name + "Knob", {}, {0, 0.5f}, {sound_controller::kKnobOn, 0}, kKnobSize);
+  r.knob = &kit.image(
+      toggle, name + "Knob",
+      {.anchor = {0, 0.5f}, .offset = {sound_controller::kKnobOn, 0}, .size = kKnobSize});
   r.knob->raycastTarget = false;
   r.knob->color = theme::kInvisible;
-  eng::UIImage& shown = kit.image(toggle, name + "KnobShown", "ui/settings/knob", {0, 0.5f},
-                                  {MirrorKnob::mirrored(sound_controller::kKnobOn), 0}, kKnobSize);
+  eng::UIImage& shown = kit.image(toggle, name + "KnobShown",
+                                  {.art = "ui/settings/knob",
+                                   .anchor = {0, 0.5f},
+                                   .offset = {MirrorKnob::mirrored(sound_controller::kKnobOn), 0},
+                                   .size = kKnobSize});
   shown.raycastTarget = false;
   shown.gameObject().addComponent<MirrorKnob>().knob = &r.knob->transform();
   return r;
@@ -214,17 +235,21 @@ Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& 
   SceneKit kit(engine);
   Popup popup;
   // The backdrop is taller than any phone's canvas, so nothing under it can be touched.
-  eng::UIImage& backdrop = kit.cover(canvas, name, {}, theme::kBackdrop);
+  eng::UIImage& backdrop = kit.cover(canvas, name, {.color = theme::kBackdrop});
   popup.root = &backdrop.gameObject();
   eng::UIImage& frame =
-      kit.image(*popup.root, name + "Frame", panelArt, {0.5f, 0.5f}, {0, 0}, size);
+      kit.image(*popup.root, name + "Frame", {.art = std::string(panelArt), .size = size});
   popup.frame = &frame.gameObject();
   if (!title.empty()) {
     // The panels' header band is the top 170 of 1160 picture pixels.
     const float headerCentre = size.y / 2 - size.y * (85.0f / 1160.0f);
     // The title keeps clear of a close button in the header's right corner.
-    eng::UIText& t = kit.text(*popup.frame, name + "Title", title, {0.5f, 0.5f}, {0, headerCentre},
-                              {size.x - 2 * kCloseCornerWidth, 60}, 38, theme::kWhite);
+    eng::UIText& t = kit.text(*popup.frame, name + "Title",
+                              {.text = title,
+                               .offset = {0, headerCentre},
+                               .size = {size.x - 2 * kCloseCornerWidth, 60},
+                               .fontSize = 38,
+                               .color = theme::kWhite});
     t.bold = true;
   }
   popup.root->setActive(false);
@@ -239,23 +264,38 @@ SettingsPopupParts addSettingsPopup(eng::Engine& engine, eng::GameObject& canvas
   parts.popup = &popup;
   SettingPopup* settings = &popup;
 
-  parts.openButton = &kit.button(canvas, "SettingsButton", "ui/buttons/settings", {0, 1},
-                                 {safe::kSide + 44, -(safe::kTop + 44)}, {80, 83},
-                                 [settings] { settings->openpopuop(); });
+  parts.openButton = &kit.button(canvas, "SettingsButton",
+                                 {.art = "ui/buttons/settings",
+                                  .anchor = {0, 1},
+                                  .offset = {safe::kSide + 44, -(safe::kTop + 44)},
+                                  .size = {80, 83},
+                                  .onClick = [settings] { settings->openpopuop(); }});
 
   parts.panel = addPopup(engine, popupCanvas(engine), "SettingsPopup", "ui/panels/panel_large",
                          {460, 580}, "Settings");
   eng::GameObject& frame = *parts.panel.frame;
   parts.rows = addSettingsRows(engine, frame, player, 130);
-  parts.closeButton = &kit.button(frame, "CloseButton", "ui/buttons/close", {1, 1}, {-46, -44},
-                                  kCloseButtonSize, [settings] { settings->closepopup(); });
-  parts.homeButton = &kit.button(frame, "HomeButton", "ui/buttons/home", {0.5f, 0}, {-70, 92},
-                                 {90, 94}, [settings] { settings->home(); });
+  parts.closeButton = &kit.button(frame, "CloseButton",
+                                  {.art = "ui/buttons/close",
+                                   .anchor = {1, 1},
+                                   .offset = {-46, -44},
+                                   .size = kCloseButtonSize,
+                                   .onClick = [settings] { settings->closepopup(); }});
+  parts.homeButton = &kit.button(frame, "HomeButton",
+                                 {.art = "ui/buttons/home",
+                                  .anchor = {0.5f, 0},
+                                  .offset = {-70, 92},
+                                  .size = {90, 94},
+                                  .onClick = [settings] { settings->home(); }});
   // Decided: the popup has an exit button. The back key opens the exit popup too, but a player
   // in a full-screen window or a browser tab has no back key to find; Exit_PopUp is set by
   // addExitMenu, which builds that popup.
-  parts.exitButton = &kit.button(frame, "ExitButton", "ui/buttons/leave", {0.5f, 0}, {70, 92},
-                                 {90, 94}, [settings] { settings->Exit_Btn(); });
+  parts.exitButton = &kit.button(frame, "ExitButton",
+                                 {.art = "ui/buttons/leave",
+                                  .anchor = {0.5f, 0},
+                                  .offset = {70, 92},
+                                  .size = {90, 94},
+                                  .onClick = [settings] { settings->Exit_Btn(); }});
 
   popup.SettingPanelPopup = parts.panel.root;
   popup.stbtn = parts.openButton;
@@ -274,18 +314,24 @@ MenuParts addExitMenu(eng::Engine& engine, eng::GameObject& /*canvas*/,
   UiControl* control = &menu;
 
   parts.exitPopup = addExitPopup(engine, popupCanvas(engine));
-  parts.yes =
-      &kit.button(*parts.exitPopup.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f},
-                  {-92, kExitButtonsY}, kWideButtonSize, [control] { control->Quit_Game(); });
+  parts.yes = &kit.button(*parts.exitPopup.frame, "ExitYes",
+                          {.art = "ui/buttons/exit_yes",
+                           .offset = {-92, kExitButtonsY},
+                           .size = kWideButtonSize,
+                           .onClick = [control] { control->Quit_Game(); }});
   SettingPopup* popup = settings != nullptr ? settings->popup : nullptr;
   eng::GameObject* settingsPanel = settings != nullptr ? settings->panel.root : nullptr;
-  parts.no = &kit.button(*parts.exitPopup.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f},
-                         {92, kExitButtonsY}, kWideButtonSize, [control, popup, settingsPanel] {
-                           control->Cancel_Button();
-                           // The back key can open this popup over the settings popup; play
-                           // resumes only with both closed.
-                           if (popup != nullptr && settingsPanel->activeSelf()) popup->closepopup();
-                         });
+  parts.no = &kit.button(*parts.exitPopup.frame, "ExitNo",
+                         {.art = "ui/buttons/exit_no",
+                          .offset = {92, kExitButtonsY},
+                          .size = kWideButtonSize,
+                          .onClick = [control, popup, settingsPanel] {
+                            control->Cancel_Button();
+                            // The back key can open this popup over the settings popup; play
+                            // resumes only with both closed.
+                            if (popup != nullptr && settingsPanel->activeSelf())
+                              popup->closepopup();
+                          }});
   menu.Exit_PopUp = parts.exitPopup.root;
   menu.ItsMainMenu_OrGamePlay = false;
   // The settings popup's exit button opens the same popup (see addSettingsPopup).
@@ -299,8 +345,12 @@ Popup addExitPopup(eng::Engine& engine, eng::GameObject& canvas) {
   // The question is the popup's title, in the header band of the small panel (130 of its 520
   // picture pixels); it has no close button to keep clear of.
   const float bandCentre = kExitPopupSize.y / 2 - kExitPopupSize.y * (65.0f / 520.0f);
-  eng::UIText& question = kit.text(*popup.frame, "ExitQuestion", "Leave the salon?", {0.5f, 0.5f},
-                                   {0, bandCentre}, {kExitPopupSize.x - 40, 50}, 30, theme::kWhite);
+  eng::UIText& question = kit.text(*popup.frame, "ExitQuestion",
+                                   {.text = "Leave the salon?",
+                                    .offset = {0, bandCentre},
+                                    .size = {kExitPopupSize.x - 40, 50},
+                                    .fontSize = 30,
+                                    .color = theme::kWhite});
   question.bold = true;
   return popup;
 }

@@ -21,11 +21,18 @@ void buildTopButtons(eng::Engine& e, Parts& parts) {
   SceneKit kit(e);
   eng::GameObject& ui = *parts.basics.canvas;
   State_Control* stages = parts.stages;
-  eng::UIButton& leave = kit.button(ui, "Scene_out", "ui/buttons/leave", {1, 1},
-                                    {-(safe::kSide + 44), -(safe::kTop + 44)}, {80, 83},
-                                    [stages] { stages->runOperation("scene_loading"); });
-  eng::UIButton& camera = kit.button(ui, "Camera_btn", "ui/buttons/camera", {1, 1},
-                                     {-(safe::kSide + 44 + 100), -(safe::kTop + 44)}, {86, 89});
+  eng::UIButton& leave =
+      kit.button(ui, "Scene_out",
+                 {.art = "ui/buttons/leave",
+                  .anchor = {1, 1},
+                  .offset = {-(safe::kSide + 44), -(safe::kTop + 44)},
+                  .size = {80, 83},
+                  .onClick = [stages] { stages->runOperation("scene_loading"); }});
+  eng::UIButton& camera = kit.button(ui, "Camera_btn",
+                                     {.art = "ui/buttons/camera",
+                                      .anchor = {1, 1},
+                                      .offset = {-(safe::kSide + 44 + 100), -(safe::kTop + 44)},
+                                      .size = {86, 89}});
   stages->Camera_btn = &camera.gameObject();
   stages->Scene_out = &leave.gameObject();
 

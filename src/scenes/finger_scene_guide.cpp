@@ -33,20 +33,27 @@ void buildGuide(eng::Engine& e, Parts& parts) {
   guide.hand = &hand;
 
   const eng::Vec2 top{0.5f, 1};
-  eng::UIImage& pill =
-      kit.image(ui, "GuideCaptionPanel", "ui/panels/hint", top, {0, kCaptionY}, kCaptionSize);
+  eng::UIImage& pill = kit.image(
+      ui, "GuideCaptionPanel",
+      {.art = "ui/panels/hint", .anchor = top, .offset = {0, kCaptionY}, .size = kCaptionSize});
   pill.raycastTarget = false;
   eng::UIText& caption =
-      kit.text(pill.gameObject(), "GuideCaption", "", {0.5f, 0.5f}, {0, 0}, kCaptionSize, 19, kInk);
+      kit.text(pill.gameObject(), "GuideCaption",
+               {.text = "", .size = kCaptionSize, .fontSize = 19, .color = kInk});
   caption.bold = true;
   pill.gameObject().setActive(false);
   guide.captionPanel = &pill.gameObject();
   guide.caption = &caption;
 
-  eng::UIProgressBar& bar = kit.bar(ui, "StepProgress", top, {0, kProgressY}, kProgressSize);
+  eng::UIProgressBar& bar = kit.bar(
+      ui, "StepProgress", {.anchor = top, .offset = {0, kProgressY}, .size = kProgressSize});
   eng::GameObject* frame = bar.gameObject().parent();  // "StepProgressFrame"
-  eng::UIText& label = kit.text(*frame, "StepProgressLabel", "", {0.5f, 0.5f}, {0, -28},
-                                {kProgressSize.x + 80, 24}, 17, kInk);
+  eng::UIText& label = kit.text(*frame, "StepProgressLabel",
+                                {.text = "",
+                                 .offset = {0, -28},
+                                 .size = {kProgressSize.x + 80, 24},
+                                 .fontSize = 17,
+                                 .color = kInk});
   frame->setActive(false);
   guide.progressFrame = frame;
   guide.progress = &bar;

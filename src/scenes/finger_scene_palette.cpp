@@ -97,7 +97,7 @@ void arrange(PaletteLayout& layout, eng::UIElement& element, Of placeOf) {
 }
 
 eng::GameObject& bar(SceneKit& kit, PaletteLayout& layout, eng::GameObject& ui, const char* name) {
-  eng::UIImage& panel = kit.image(ui, name, "palette/bar_panel", {0.5f, 0}, {}, {});
+  eng::UIImage& panel = kit.image(ui, name, {.art = "palette/bar_panel", .anchor = {0.5f, 0}});
   arrange(layout, panel, barPlace);
   panel.gameObject().setActive(false);
   return panel.gameObject();
@@ -108,7 +108,7 @@ eng::GameObject& bar(SceneKit& kit, PaletteLayout& layout, eng::GameObject& ui, 
 eng::UIButton& colourButton(SceneKit& kit, PaletteLayout& layout, eng::GameObject& bar,
                             const std::string& name, const std::string& art, Place compact,
                             Place tall, std::function<void()> pick) {
-  eng::UIButton& b = kit.button(bar, name, art, {0.5f, 0.5f}, {}, {}, std::move(pick));
+  eng::UIButton& b = kit.button(bar, name, {.art = art, .onClick = std::move(pick)});
   eng::UIImage& picture = *b.gameObject().getComponent<eng::UIImage>();
   picture.preserveAspect = true;
   layout.add(picture, compact, tall);
@@ -193,12 +193,14 @@ void buildPalette(eng::Engine& e, Parts& parts) {
     const std::string jewelFile = itemFile(i, kJewels[k]);
     const auto placeOf = [i](const Arrangement& a) { return decorationPlace(a, i); };
     eng::UIButton& patternButton =
-        kit.button(patternBar, "patternbutton_" + patternFile, "palette/patterns/" + patternFile,
-                   {0.5f, 0.5f}, {}, {}, [p, pattern] { p->Switch_To_Patterns(*pattern); });
+        kit.button(patternBar, "patternbutton_" + patternFile,
+                   {.art = "palette/patterns/" + patternFile,
+                    .onClick = [p, pattern] { p->Switch_To_Patterns(*pattern); }});
     arrange(layout, *patternButton.element(), placeOf);
     eng::UIButton& jewelButton =
-        kit.button(jewelBar, "jewelbutton_" + jewelFile, "palette/jewels/" + jewelFile,
-                   {0.5f, 0.5f}, {}, {}, [p, jewel] { p->Switch_To_Jewels(*jewel); });
+        kit.button(jewelBar, "jewelbutton_" + jewelFile,
+                   {.art = "palette/jewels/" + jewelFile,
+                    .onClick = [p, jewel] { p->Switch_To_Jewels(*jewel); }});
     arrange(layout, *jewelButton.element(), placeOf);
   }
 
@@ -210,8 +212,10 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   std::array<eng::UIButton*, 5> tabs{};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     eng::GameObject* shown = bars[i];
-    tabs[i] = &kit.button(ui, tabNames[i], tabArt[i], {0.5f, 0}, {}, {},
-                          [p, shown] { p->Swtich_between_bars(*shown); });
+    tabs[i] =
+        &kit.button(ui, tabNames[i], {.art = tabArt[i], .anchor = {0.5f, 0}, .onClick = [p, shown] {
+                                        p->Swtich_between_bars(*shown);
+                                      }});
     const float x = across(static_cast<int>(i), 5, kTabStep);
     arrange(layout, *tabs[i]->element(), [x](const Arrangement& a) {
       return Place{{x, tabY(a)}, {kTabSize, kTabSize}};
@@ -226,18 +230,19 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   jewelTab->setEnabled(false);
   palette.Main_btns = {patternTab, jewelTab};
   // Tapped while greyed, they say why.
-  eng::UIImage& notice = kit.image(ui, "LockedTabNotice", kNotePicture, {0.5f, 0}, {}, {});
+  eng::UIImage& notice =
+      kit.image(ui, "LockedTabNotice", {.art = kNotePicture, .anchor = {0.5f, 0}});
   arrange(layout, notice, [](const Arrangement& a) {
     return Place{{0, controlsY(a) + 64}, kNoticeSize};
   });
   notice.raycastTarget = false;
-  kit.text(notice.gameObject(), "LockedTabNoticeText", kLockedTabText, {0.5f, 0.5f}, {0, 0},
-           kNoticeSize, 19, kCaptionInk)
+  kit.text(notice.gameObject(), "LockedTabNoticeText",
+           {.text = kLockedTabText, .size = kNoticeSize, .fontSize = 19, .color = kCaptionInk})
       .bold = true;
   notice.gameObject().setActive(false);
   for (eng::UIButton* tab : {patternTab, jewelTab}) {
     eng::UIImage& cover = kit.panel(tab->gameObject(), tab->gameObject().name() + "Locked",
-                                    theme::kInvisible, {0.5f, 0.5f}, {0, 0}, {kTabSize, kTabSize});
+                                    {.color = theme::kInvisible, .size = {kTabSize, kTabSize}});
     auto& hint = e.createObject(tab->gameObject().name() + "Hint").addComponent<LockedTabHint>();
     hint.tab = tab;
     hint.cover = &cover.gameObject();
@@ -247,37 +252,47 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   }
 
   // ---- back (closes the bar and puts the design brushes away) and the ways out
-  eng::UIButton& back = kit.button(ui, "PaletteBack", "ui/buttons/back", {0.5f, 0}, {}, {}, [p] {
-    p->Turning_offf();
-    p->Brushes_off();
-  });
+  eng::UIButton& back =
+      kit.button(ui, "PaletteBack", {.art = "ui/buttons/back", .anchor = {0.5f, 0}, .onClick = [p] {
+                                       p->Turning_offf();
+                                       p->Brushes_off();
+                                     }});
   arrange(layout, *back.element(), [](const Arrangement& a) {
     return Place{{-60, controlsY(a)}, kBackSize};
   });
-  eng::UIImage& finish = kit.panel(ui, "FinishButtons", theme::kInvisible, {0.5f, 0}, {}, {});
+  eng::UIImage& finish =
+      kit.panel(ui, "FinishButtons", {.color = theme::kInvisible, .anchor = {0.5f, 0}});
   arrange(layout, finish, [](const Arrangement& a) {
     return Place{{90, controlsY(a)}, {170, 80}};
   });
   finish.raycastTarget = false;
-  kit.button(finish.gameObject(), "Tick", "ui/buttons/tick", {0.5f, 0.5f}, {-42, 0}, kBackSize,
-             [p] { p->tick_btn_fun(); });
-  kit.button(finish.gameObject(), "Showcase", "ui/buttons/rate", {0.5f, 0.5f}, {42, 0}, kBackSize,
-             [p] { p->wait_for_WhtImg(); });
+  kit.button(finish.gameObject(), "Tick",
+             {.art = "ui/buttons/tick", .offset = {-42, 0}, .size = kBackSize, .onClick = [p] {
+                p->tick_btn_fun();
+              }});
+  kit.button(finish.gameObject(), "Showcase",
+             {.art = "ui/buttons/rate", .offset = {42, 0}, .size = kBackSize, .onClick = [p] {
+                p->wait_for_WhtImg();
+              }});
   // What each way out does, on a small pill above it.
   const std::pair<const char*, const char*> captions[] = {{"TickCaption", "Done"},
                                                           {"ShowcaseCaption", "Show off"}};
   for (int i = 0; i < 2; ++i) {
-    eng::UIImage& pill = kit.image(finish.gameObject(), captions[i].first, kNotePicture,
-                                   {0.5f, 0.5f}, {i == 0 ? -42.0f : 42.0f, 52}, kButtonCaptionSize);
+    eng::UIImage& pill = kit.image(
+        finish.gameObject(), captions[i].first,
+        {.art = kNotePicture, .offset = {i == 0 ? -42.0f : 42.0f, 52}, .size = kButtonCaptionSize});
     pill.raycastTarget = false;
-    kit.text(pill.gameObject(), std::string(captions[i].first) + "Text", captions[i].second,
-             {0.5f, 0.5f}, {0, 0}, kButtonCaptionSize, 14, kCaptionInk)
+    kit.text(pill.gameObject(), std::string(captions[i].first) + "Text",
+             {.text = captions[i].second,
+              .size = kButtonCaptionSize,
+              .fontSize = 14,
+              .color = kCaptionInk})
         .bold = true;
   }
   finish.gameObject().setActive(false);
 
   eng::GameObject& flashCanvas = kit.canvas("FlashCanvas", kFlashCanvasOrder);
-  eng::UIImage& white = kit.cover(flashCanvas, "WhiteFlash", "ui/white_flash");
+  eng::UIImage& white = kit.cover(flashCanvas, "WhiteFlash", {.art = "ui/white_flash"});
   white.gameObject().setActive(false);  // covers everything, touches included, while it shows
 
   palette.Brush = &parts.designBrush->gameObject();

@@ -83,13 +83,20 @@ eng::SpriteRenderer& addPhotoBackdrop(SceneKit& kit, eng::GameObject& captureCam
 }
 
 eng::GameObject& addSavedNotice(SceneKit& kit, eng::GameObject& canvas) {
-  eng::UIImage& notice = kit.image(canvas, "SavedText", "ui/panels/notice", {0.5f, 0},
-                                   {0, ScreenshotController::kNoticeHiddenY}, {400, 75});
+  eng::UIImage& notice = kit.image(canvas, "SavedText",
+                                   {.art = "ui/panels/notice",
+                                    .anchor = {0.5f, 0},
+                                    .offset = {0, ScreenshotController::kNoticeHiddenY},
+                                    .size = {400, 75}});
   notice.pivot = {0.5f, 1};
   notice.raycastTarget = false;
   // Room for the longest notice on one line ("Saved (oldest removed)") right of the tick.
-  kit.text(notice.gameObject(), "SavedLabel", "Saved to your album", {0.5f, 0.5f}, {26, 0},
-           {330, 50}, 24, theme::kWhite)
+  kit.text(notice.gameObject(), "SavedLabel",
+           {.text = "Saved to your album",
+            .offset = {26, 0},
+            .size = {330, 50},
+            .fontSize = 24,
+            .color = theme::kWhite})
       .bold = true;
   return notice.gameObject();
 }
@@ -103,17 +110,19 @@ PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
   Popup panel = addPopup(e, canvas, "SharePanel", "ui/panels/panel_share", kPanelSize, "");
   corner.panel = panel.root;
   eng::UIImage& preview =
-      kit.image(*panel.frame, "SharePreview", {}, {0.5f, 0.5f}, {0, kPreviewY}, kPreviewSize);
+      kit.image(*panel.frame, "SharePreview", {.offset = {0, kPreviewY}, .size = kPreviewSize});
   preview.preserveAspect = true;
   preview.raycastTarget = false;
-  corner.save = &kit.button(*panel.frame, "SaveButton", "ui/buttons/save", {0.5f, 0.5f},
-                            {-70, kPanelButtonsY}, {80, 83});
-  corner.close = &kit.button(*panel.frame, "ShareCloseButton", "ui/buttons/close", {0.5f, 0.5f},
-                             {70, kPanelButtonsY}, {72, 75});
+  corner.save =
+      &kit.button(*panel.frame, "SaveButton",
+                  {.art = "ui/buttons/save", .offset = {-70, kPanelButtonsY}, .size = {80, 83}});
+  corner.close =
+      &kit.button(*panel.frame, "ShareCloseButton",
+                  {.art = "ui/buttons/close", .offset = {70, kPanelButtonsY}, .size = {72, 75}});
 
   eng::GameObject& notice = addSavedNotice(kit, canvas);
 
-  eng::UIImage& flash = kit.cover(canvas, "PhotoFlash", "ui/white_flash");
+  eng::UIImage& flash = kit.cover(canvas, "PhotoFlash", {.art = "ui/white_flash"});
   flash.raycastTarget = false;
   flash.gameObject().setActive(false);
 

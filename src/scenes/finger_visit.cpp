@@ -85,15 +85,26 @@ void buildFingerVisit(eng::Engine& e) {
   }
 
   eng::GameObject& ui = *basics.canvas;
-  eng::UIText& title = kit.text(ui, "Title", "Beautiful nails!", {0.5f, 1},
-                                {0, -(safe::kTop + 130)}, {460, 70}, 46, theme::kPink);
+  eng::UIText& title = kit.text(ui, "Title",
+                                {.text = "Beautiful nails!",
+                                 .anchor = {0.5f, 1},
+                                 .offset = {0, -(safe::kTop + 130)},
+                                 .size = {460, 70},
+                                 .fontSize = 46,
+                                 .color = theme::kPink});
   title.bold = true;
   Nail_color_stored* back = &finished;
-  eng::UIButton& leave = kit.button(ui, "BackToHands", "ui/buttons/back", {0, 0},
-                                    {safe::kSide + 50, safe::kBottom + 50}, {96, 100},
-                                    [back] { back->runOperation("load_scene"); });
-  eng::UIButton& cameraButton = kit.button(ui, "Camera_btn", "ui/buttons/camera", {1, 0},
-                                           {-(safe::kSide + 52), safe::kBottom + 52}, {100, 104});
+  eng::UIButton& leave = kit.button(ui, "BackToHands",
+                                    {.art = "ui/buttons/back",
+                                     .anchor = {0, 0},
+                                     .offset = {safe::kSide + 50, safe::kBottom + 50},
+                                     .size = {96, 100},
+                                     .onClick = [back] { back->runOperation("load_scene"); }});
+  eng::UIButton& cameraButton = kit.button(ui, "Camera_btn",
+                                           {.art = "ui/buttons/camera",
+                                            .anchor = {1, 0},
+                                            .offset = {-(safe::kSide + 52), safe::kBottom + 52},
+                                            .size = {100, 104}});
 
   PhotoCornerOptions photo;
   photo.viewCentre = kPhotoCentre;

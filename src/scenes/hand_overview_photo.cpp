@@ -44,13 +44,15 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
   Popup share = addPopup(e, popups, "SharePanel", "ui/panels/panel_share", {490, 430}, "");
   // The picture's well is 836 x 558 pixels, 72 from the left and 70 from the top.
   eng::UIImage& preview =
-      kit.image(*share.frame, "SharingReference", {}, {0.5f, 0.5f}, {0, 40.5f}, {418, 279});
+      kit.image(*share.frame, "SharingReference", {.offset = {0, 40.5f}, .size = {418, 279}});
   preview.raycastTarget = false;
   preview.preserveAspect = true;
-  eng::UIButton& save =
-      kit.button(*share.frame, "SaveButton", "ui/buttons/save", {0.5f, 0}, {-80, 58}, {90, 94});
-  eng::UIButton& close =
-      kit.button(*share.frame, "ShareClose", "ui/buttons/close", {0.5f, 0}, {80, 58}, {86, 90});
+  eng::UIButton& save = kit.button(
+      *share.frame, "SaveButton",
+      {.art = "ui/buttons/save", .anchor = {0.5f, 0}, .offset = {-80, 58}, .size = {90, 94}});
+  eng::UIButton& close = kit.button(
+      *share.frame, "ShareClose",
+      {.art = "ui/buttons/close", .anchor = {0.5f, 0}, .offset = {80, 58}, .size = {86, 90}});
   TouchGuard& guard = share.root->addComponent<TouchGuard>();
   guard.colliders.assign(fingerColliders.begin(), fingerColliders.end());
 
@@ -62,7 +64,7 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
   // The saved notice rests just below the screen's bottom edge and slides up into view.
   eng::GameObject& notice = addSavedNotice(kit, popups);
 
-  eng::UIImage& flash = kit.cover(popups, "FlashEffect", {}, theme::kWhite);
+  eng::UIImage& flash = kit.cover(popups, "FlashEffect", {.color = theme::kWhite});
   flash.raycastTarget = false;
   flash.gameObject().setActive(false);
 

@@ -14,18 +14,33 @@ void buildFirstScreen(eng::Engine& engine) {
   kit.background("backgrounds/scene0_first_screen");
 
   eng::GameObject& canvas = addUiCanvas(engine);
-  kit.image(canvas, "Logo", "ui/logo", {0.5f, 0.5f}, {0, 150}, {300, 300}).raycastTarget = false;
-  eng::UIText& title = kit.text(canvas, "Title", "Saffrine Nails", {0.5f, 0.5f}, {0, -60},
-                                {500, 80}, 58, theme::kWhite);
+  kit.image(canvas, "Logo", {.art = "ui/logo", .offset = {0, 150}, .size = {300, 300}})
+      .raycastTarget = false;
+  eng::UIText& title = kit.text(canvas, "Title",
+                                {.text = "Saffrine Nails",
+                                 .offset = {0, -60},
+                                 .size = {500, 80},
+                                 .fontSize = 58,
+                                 .color = theme::kWhite});
   title.bold = true;
-  kit.text(canvas, "Subtitle", "a little salon in your pocket", {0.5f, 0.5f}, {0, -120}, {500, 44},
-           28, theme::kWhite);
+  kit.text(canvas, "Subtitle",
+           {.text = "a little salon in your pocket",
+            .offset = {0, -120},
+            .size = {500, 44},
+            .fontSize = 28,
+            .color = theme::kWhite});
 
   eng::UIProgressBar& bar =
-      kit.bar(canvas, "FirstScreenBar", {0.5f, 0}, {0, safe::kBottom + 130}, {410, 46});
+      kit.bar(canvas, "FirstScreenBar",
+              {.anchor = {0.5f, 0}, .offset = {0, safe::kBottom + 130}, .size = {410, 46}});
   bar.setValue(0);
-  kit.text(canvas, "Getting ready", "Getting the salon ready...", {0.5f, 0},
-           {0, safe::kBottom + 190}, {460, 40}, 26, theme::kWhite);
+  kit.text(canvas, "Getting ready",
+           {.text = "Getting the salon ready...",
+            .anchor = {0.5f, 0},
+            .offset = {0, safe::kBottom + 190},
+            .size = {460, 40},
+            .fontSize = 26,
+            .color = theme::kWhite});
 
   engine.createObject("FirstScreen").addComponent<first_screen_controller>().bar = &bar;
 }

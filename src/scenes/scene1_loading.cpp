@@ -14,14 +14,23 @@ void buildLoadingScreen(eng::Engine& engine) {
   kit.background("backgrounds/scene1_loading");
 
   eng::GameObject& canvas = addUiCanvas(engine);
-  kit.image(canvas, "Logo", "ui/logo", {0.5f, 0.5f}, {0, 170}, {220, 220}).raycastTarget = false;
-  eng::UIProgressBar& bar = kit.bar(canvas, "LoadingBar", {0.5f, 0.5f}, {0, -40}, {410, 46});
+  kit.image(canvas, "Logo", {.art = "ui/logo", .offset = {0, 170}, .size = {220, 220}})
+      .raycastTarget = false;
+  eng::UIProgressBar& bar = kit.bar(canvas, "LoadingBar", {.offset = {0, -40}, .size = {410, 46}});
 
-  eng::UIText& plain = kit.text(canvas, "LoadingText", "Loading...", {0.5f, 0.5f}, {0, -110},
-                                {460, 50}, 36, theme::kInk);
+  eng::UIText& plain = kit.text(canvas, "LoadingText",
+                                {.text = "Loading...",
+                                 .offset = {0, -110},
+                                 .size = {460, 50},
+                                 .fontSize = 36,
+                                 .color = theme::kInk});
   plain.bold = true;
-  eng::GameObject& withAd = kit.text(canvas, "AdsLoadingText", "Loading... an advert may show",
-                                     {0.5f, 0.5f}, {0, -110}, {500, 50}, 30, theme::kInk)
+  eng::GameObject& withAd = kit.text(canvas, "AdsLoadingText",
+                                     {.text = "Loading... an advert may show",
+                                      .offset = {0, -110},
+                                      .size = {500, 50},
+                                      .fontSize = 30,
+                                      .color = theme::kInk})
                                 .gameObject();
 
   LoadingScreen& loading = engine.createObject("LoadingScreen").addComponent<LoadingScreen>();

@@ -38,7 +38,12 @@ void addPulse(eng::GameObject& button) {
 
 eng::UIText& bodyText(SceneKit& kit, eng::GameObject& frame, const std::string& name,
                       const std::string& text, float y, float height) {
-  return kit.text(frame, name, text, {0.5f, 0.5f}, {0, y}, {380, height}, 26, theme::kInk);
+  return kit.text(frame, name,
+                  {.text = text,
+                   .offset = {0, y},
+                   .size = {380, height},
+                   .fontSize = 26,
+                   .color = theme::kInk});
 }
 
 }  // namespace
@@ -56,26 +61,45 @@ void buildMainMenu(eng::Engine& engine) {
   UiControl& menu = engine.createObject("UiControl").addComponent<UiControl>();
   UiControl* ui = &menu;
 
-  kit.image(canvas, "Logo", "ui/logo", {0.5f, 1}, {0, -(safe::kTop + 170)}, {280, 280})
+  kit.image(canvas, "Logo",
+            {.art = "ui/logo",
+             .anchor = {0.5f, 1},
+             .offset = {0, -(safe::kTop + 170)},
+             .size = {280, 280}})
       .raycastTarget = false;
-  eng::UIText& title = kit.text(canvas, "Title", "Saffrine Nails", {0.5f, 1},
-                                {0, -(safe::kTop + 350)}, {500, 76}, 56, theme::kPink);
+  eng::UIText& title = kit.text(canvas, "Title",
+                                {.text = "Saffrine Nails",
+                                 .anchor = {0.5f, 1},
+                                 .offset = {0, -(safe::kTop + 350)},
+                                 .size = {500, 76},
+                                 .fontSize = 56,
+                                 .color = theme::kPink});
   title.bold = true;
 
-  eng::UIButton& play = kit.button(canvas, "PlayButton", "ui/buttons/play", {0.5f, 0.5f}, {0, -60},
-                                   {230, 94}, [ui] { ui->PlayButton(); });
+  eng::UIButton& play =
+      kit.button(canvas, "PlayButton",
+                 {.art = "ui/buttons/play", .offset = {0, -60}, .size = {230, 94}, .onClick = [ui] {
+                    ui->PlayButton();
+                  }});
   addPulse(play.gameObject());
 
   // The row stands between Play and the shelf of bottles in the background.
   const float rowY = -200;
-  eng::UIButton& settingsButton =
-      kit.button(canvas, "SettingsButton", "ui/buttons/settings", {0.5f, 0.5f}, {-130, rowY},
-                 {80, 83}, [ui] { ui->Setting_Button(); });
-  eng::UIButton& privacyButton =
-      kit.button(canvas, "PrivacyButton", "ui/buttons/privacy", {0.5f, 0.5f}, {0, rowY}, {80, 83},
-                 [ui] { ui->PrivacyPolicy(); });
-  eng::UIButton& rateButton = kit.button(canvas, "RateButton", "ui/buttons/rate", {0.5f, 0.5f},
-                                         {130, rowY}, {80, 83}, [ui] { ui->RateUs(); });
+  eng::UIButton& settingsButton = kit.button(
+      canvas, "SettingsButton",
+      {.art = "ui/buttons/settings", .offset = {-130, rowY}, .size = {80, 83}, .onClick = [ui] {
+         ui->Setting_Button();
+       }});
+  eng::UIButton& privacyButton = kit.button(
+      canvas, "PrivacyButton",
+      {.art = "ui/buttons/privacy", .offset = {0, rowY}, .size = {80, 83}, .onClick = [ui] {
+         ui->PrivacyPolicy();
+       }});
+  eng::UIButton& rateButton = kit.button(
+      canvas, "RateButton",
+      {.art = "ui/buttons/rate", .offset = {130, rowY}, .size = {80, 83}, .onClick = [ui] {
+         ui->RateUs();
+       }});
 
   eng::GameObject& popups = addUiCanvas(engine, "PopupCanvas", 100);
   // "My photos", at the top right beside the logo.
@@ -85,34 +109,59 @@ void buildMainMenu(eng::Engine& engine) {
   Popup settings =
       addPopup(engine, popups, "SettingsPopup", "ui/panels/panel_large", {460, 580}, "Settings");
   addSettingsRows(engine, *settings.frame, sounds, 130);
-  kit.button(*settings.frame, "CloseButton", "ui/buttons/close", {1, 1}, {-46, -44},
-             kCloseButtonSize, [ui] { ui->Cancel_Button(); });
-  kit.button(*settings.frame, "SettingsDone", "ui/buttons/tick", {0.5f, 0}, {0, 92}, {90, 94},
-             [ui] { ui->Cancel_Button(); });
+  kit.button(*settings.frame, "CloseButton",
+             {.art = "ui/buttons/close",
+              .anchor = {1, 1},
+              .offset = {-46, -44},
+              .size = kCloseButtonSize,
+              .onClick = [ui] { ui->Cancel_Button(); }});
+  kit.button(*settings.frame, "SettingsDone",
+             {.art = "ui/buttons/tick",
+              .anchor = {0.5f, 0},
+              .offset = {0, 92},
+              .size = {90, 94},
+              .onClick = [ui] { ui->Cancel_Button(); }});
 
   Popup rate =
       addPopup(engine, popups, "RatePopup", "ui/panels/panel_large", {460, 580}, "Rate us");
   bodyText(kit, *rate.frame, "RateText", "Enjoying the salon? A few stars help us a lot!", 110,
            120);
   // Five stars say what rating is; the button below them opens the store page.
-  kit.image(*rate.frame, "RateStars", "ui/rate_stars", {0.5f, 0.5f}, {0, 10}, {330, 66})
+  kit.image(*rate.frame, "RateStars",
+            {.art = "ui/rate_stars", .offset = {0, 10}, .size = {330, 66}})
       .raycastTarget = false;
-  kit.button(*rate.frame, "RateNow", "ui/buttons/rate", {0.5f, 0.5f}, {0, -120}, {100, 104},
-             [ui] { ui->RateUs_btn(); });
-  kit.button(*rate.frame, "RateClose", "ui/buttons/close", {1, 1}, {-46, -44}, kCloseButtonSize,
-             [ui] { ui->Cancel_Button(); });
+  kit.button(*rate.frame, "RateNow",
+             {.art = "ui/buttons/rate", .offset = {0, -120}, .size = {100, 104}, .onClick = [ui] {
+                ui->RateUs_btn();
+              }});
+  kit.button(*rate.frame, "RateClose",
+             {.art = "ui/buttons/close",
+              .anchor = {1, 1},
+              .offset = {-46, -44},
+              .size = kCloseButtonSize,
+              .onClick = [ui] { ui->Cancel_Button(); }});
 
   Popup privacy =
       addPopup(engine, popups, "PrivacyPopup", "ui/panels/panel_large", {460, 580}, "Privacy");
   bodyText(kit, *privacy.frame, "PrivacyText", kPrivacyText, 60, 300);
-  kit.button(*privacy.frame, "PrivacyOk", "ui/buttons/accept", {0.5f, 0}, {0, 80}, kWideButtonSize,
-             [ui] { ui->OkPrivacy(); });
+  kit.button(*privacy.frame, "PrivacyOk",
+             {.art = "ui/buttons/accept",
+              .anchor = {0.5f, 0},
+              .offset = {0, 80},
+              .size = kWideButtonSize,
+              .onClick = [ui] { ui->OkPrivacy(); }});
 
   Popup exit = addExitPopup(engine, popups);
-  kit.button(*exit.frame, "ExitYes", "ui/buttons/exit_yes", {0.5f, 0.5f}, {-92, kExitButtonsY},
-             kWideButtonSize, [ui] { ui->Quit_Game(); });
-  kit.button(*exit.frame, "ExitNo", "ui/buttons/exit_no", {0.5f, 0.5f}, {92, kExitButtonsY},
-             kWideButtonSize, [ui] { ui->Cancel_Button(); });
+  kit.button(*exit.frame, "ExitYes",
+             {.art = "ui/buttons/exit_yes",
+              .offset = {-92, kExitButtonsY},
+              .size = kWideButtonSize,
+              .onClick = [ui] { ui->Quit_Game(); }});
+  kit.button(*exit.frame, "ExitNo",
+             {.art = "ui/buttons/exit_no",
+              .offset = {92, kExitButtonsY},
+              .size = kWideButtonSize,
+              .onClick = [ui] { ui->Cancel_Button(); }});
 
   // The consent panel comes above the first-launch privacy popup: it is answered first.
   ConcentAndPolicy& consent = engine.createObject("Consent").addComponent<ConcentAndPolicy>();
@@ -122,17 +171,31 @@ void buildMainMenu(eng::Engine& engine) {
   bodyText(kit, *consentPanel.frame, "ConsentText",
            "Can we show adverts picked for you? You can say no and still play everything.", 100,
            180);
-  kit.button(*consentPanel.frame, "ConsentPrivacy", "ui/buttons/privacy", {0.5f, 0.5f}, {0, -40},
-             {80, 83}, [c] { c->ShowPrivacy(); });
-  kit.button(*consentPanel.frame, "Accept", "ui/buttons/accept", {0.5f, 0}, {-95, 80},
-             kWideButtonSize, [c] { c->Accept(); });
-  kit.button(*consentPanel.frame, "Decline", "ui/buttons/decline", {0.5f, 0}, {95, 80},
-             kWideButtonSize, [c] { c->Decline(); });
+  kit.button(*consentPanel.frame, "ConsentPrivacy",
+             {.art = "ui/buttons/privacy", .offset = {0, -40}, .size = {80, 83}, .onClick = [c] {
+                c->ShowPrivacy();
+              }});
+  kit.button(*consentPanel.frame, "Accept",
+             {.art = "ui/buttons/accept",
+              .anchor = {0.5f, 0},
+              .offset = {-95, 80},
+              .size = kWideButtonSize,
+              .onClick = [c] { c->Accept(); }});
+  kit.button(*consentPanel.frame, "Decline",
+             {.art = "ui/buttons/decline",
+              .anchor = {0.5f, 0},
+              .offset = {95, 80},
+              .size = kWideButtonSize,
+              .onClick = [c] { c->Decline(); }});
   Popup consentPrivacy = addPopup(engine, popups, "ConsentPrivacyPanel", "ui/panels/panel_large",
                                   {460, 580}, "Privacy");
   bodyText(kit, *consentPrivacy.frame, "ConsentPrivacyText", kPrivacyText, 60, 300);
-  kit.button(*consentPrivacy.frame, "ConsentPrivacyOk", "ui/buttons/accept", {0.5f, 0}, {0, 80},
-             kWideButtonSize, [c] { c->PrivacyOkay(); });
+  kit.button(*consentPrivacy.frame, "ConsentPrivacyOk",
+             {.art = "ui/buttons/accept",
+              .anchor = {0.5f, 0},
+              .offset = {0, 80},
+              .size = kWideButtonSize,
+              .onClick = [c] { c->PrivacyOkay(); }});
   consent.consentPanel = consentPanel.root;
   consent.privacyPanel = consentPrivacy.root;
 

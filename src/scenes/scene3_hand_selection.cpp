@@ -80,11 +80,21 @@ void buildHandSelection(eng::Engine& engine) {
   PlaySceneBasics basics = addPlaySceneBasics(engine, options);
   kit.background("backgrounds/scene3_hand_selection");
 
-  eng::UIText& title = kit.text(*basics.canvas, "Title", "Choose a hand", {0.5f, 1},
-                                {0, -(safe::kTop + 130)}, {460, 70}, 46, theme::kInk);
+  eng::UIText& title = kit.text(*basics.canvas, "Title",
+                                {.text = "Choose a hand",
+                                 .anchor = {0.5f, 1},
+                                 .offset = {0, -(safe::kTop + 130)},
+                                 .size = {460, 70},
+                                 .fontSize = 46,
+                                 .color = theme::kInk});
   title.bold = true;
-  kit.text(*basics.canvas, "Hint", "Turn with the arrows, touch the hand in front", {0.5f, 1},
-           {0, -(safe::kTop + 185)}, {460, 44}, 24, theme::kInk);
+  kit.text(*basics.canvas, "Hint",
+           {.text = "Turn with the arrows, touch the hand in front",
+            .anchor = {0.5f, 1},
+            .offset = {0, -(safe::kTop + 185)},
+            .size = {460, 44},
+            .fontSize = 24,
+            .color = theme::kInk});
 
   // Obj2 starts in front; the arrows' start-up gives the others their half transparency.
   constexpr float kBack = Swipe_Script::kBackScale;

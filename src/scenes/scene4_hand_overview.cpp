@@ -104,28 +104,38 @@ void buildHandOverview(eng::Engine& engine) {
   eng::GameObject& fingerView = addFingerView(kit, backButton);
 
   // The overlay of a finger tap: a soft white veil over the hand, which touches pass through.
-  eng::UIImage& white = kit.cover(canvas, "White_Image", {}, {1, 1, 1, 0.45f});
+  eng::UIImage& white = kit.cover(canvas, "White_Image", {.color = {1, 1, 1, 0.45f}});
   white.raycastTarget = false;
   white.gameObject().setActive(false);
 
   // The hint is a flat note, not a button: no icon, no shadow; its text follows the progress.
-  eng::UIImage& bar =
-      kit.image(canvas, "Bar", "ui/panels/hint", {0.5f, 1}, {40, -(safe::kTop + 44)}, {360, 75});
+  eng::UIImage& bar = kit.image(canvas, "Bar",
+                                {.art = "ui/panels/hint",
+                                 .anchor = {0.5f, 1},
+                                 .offset = {40, -(safe::kTop + 44)},
+                                 .size = {360, 75}});
   bar.raycastTarget = false;
-  eng::UIText& hint = kit.text(bar.gameObject(), "BarText", HandHint::kFirst, {0.5f, 0.5f}, {0, 0},
-                               {330, 60}, 22, theme::kInk);
+  eng::UIText& hint =
+      kit.text(bar.gameObject(), "BarText",
+               {.text = HandHint::kFirst, .size = {330, 60}, .fontSize = 22, .color = theme::kInk});
   hint.bold = true;
   bar.gameObject().addComponent<HandHint>().text = &hint;
 
   Hand_working& navigation = engine.createObject("Hand_working").addComponent<Hand_working>();
   Nail_Match* record = &addDesignRecord(kit, *hand.picture);
 
-  eng::UIButton& leave = kit.button(canvas, "backing_btn", "ui/buttons/leave", {0, 0},
-                                    {safe::kSide + 50, safe::kBottom + 50}, {96, 100},
-                                    [record] { record->load_scene(); });
+  eng::UIButton& leave = kit.button(canvas, "backing_btn",
+                                    {.art = "ui/buttons/leave",
+                                     .anchor = {0, 0},
+                                     .offset = {safe::kSide + 50, safe::kBottom + 50},
+                                     .size = {96, 100},
+                                     .onClick = [record] { record->load_scene(); }});
   leave.gameObject().setActive(false);
-  eng::UIButton& cameraButton = kit.button(canvas, "camera_btn", "ui/buttons/camera", {1, 0},
-                                           {-(safe::kSide + 52), safe::kBottom + 52}, {100, 104});
+  eng::UIButton& cameraButton = kit.button(canvas, "camera_btn",
+                                           {.art = "ui/buttons/camera",
+                                            .anchor = {1, 0},
+                                            .offset = {-(safe::kSide + 52), safe::kBottom + 52},
+                                            .size = {100, 104}});
   cameraButton.gameObject().setActive(false);
 
   navigation.White_Image = &white.gameObject();

@@ -65,62 +65,63 @@ eng::EventSystem& SceneKit::eventSystem() {
   return e_.createObject("EventSystem").addComponent<eng::EventSystem>();
 }
 
-eng::UIImage& SceneKit::image(eng::GameObject& parent, std::string name, std::string_view art,
-                              eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
-  eng::GameObject& o = uiObject(e_, parent, std::move(name), offset);
+eng::UIImage& SceneKit::image(eng::GameObject& parent, std::string name, const ImageDesc& desc) {
+  eng::GameObject& o = uiObject(e_, parent, std::move(name), desc.offset);
   eng::UIImage& img = o.addComponent<eng::UIImage>();
-  img.anchor = anchor;
-  img.size = size;
-  if (!art.empty()) img.sprite = Assets::get().sprite(art);
+  img.anchor = desc.anchor;
+  img.size = desc.size;
+  if (!desc.art.empty()) img.sprite = Assets::get().sprite(desc.art);
   return img;
 }
 
-eng::UIImage& SceneKit::panel(eng::GameObject& parent, std::string name, eng::Color color,
-                              eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size) {
-  eng::UIImage& img = image(parent, std::move(name), {}, anchor, offset, size);
-  img.color = color;
+eng::UIImage& SceneKit::panel(eng::GameObject& parent, std::string name, const PanelDesc& desc) {
+  eng::UIImage& img = image(parent, std::move(name),
+                            {.anchor = desc.anchor, .offset = desc.offset, .size = desc.size});
+  img.color = desc.color;
   return img;
 }
 
-eng::UIImage& SceneKit::cover(eng::GameObject& parent, std::string name, std::string_view art,
-                              eng::Color color) {
-  eng::UIImage& img = image(parent, std::move(name), art, {0.5f, 0.5f}, {0, 0}, {});
-  img.color = color;
+eng::UIImage& SceneKit::cover(eng::GameObject& parent, std::string name, const CoverDesc& desc) {
+  eng::UIImage& img = image(parent, std::move(name), {.art = desc.art});
+  img.color = desc.color;
   img.coversWindow = true;  // its rectangle is the window's, whatever its size
   return img;
 }
 
-eng::UIButton& SceneKit::button(eng::GameObject& parent, std::string name, std::string_view art,
-                                eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size,
-                                std::function<void()> onClick) {
-  eng::UIImage& img = image(parent, std::move(name), art, anchor, offset, size);
+eng::UIButton& SceneKit::button(eng::GameObject& parent, std::string name, ButtonDesc desc) {
+  eng::UIImage& img = image(parent, std::move(name),
+                            {.art = std::move(desc.art),
+                             .anchor = desc.anchor,
+                             .offset = desc.offset,
+                             .size = desc.size});
   eng::UIButton& b = img.gameObject().addComponent<eng::UIButton>();
-  if (onClick) b.addOnClick(std::move(onClick));
+  if (desc.onClick) b.addOnClick(std::move(desc.onClick));
   return b;
 }
 
-eng::UIText& SceneKit::text(eng::GameObject& parent, std::string name, std::string text,
-                            eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, float fontSize,
-                            eng::Color color) {
-  eng::GameObject& o = uiObject(e_, parent, std::move(name), offset);
+eng::UIText& SceneKit::text(eng::GameObject& parent, std::string name, TextDesc desc) {
+  eng::GameObject& o = uiObject(e_, parent, std::move(name), desc.offset);
   eng::UIText& t = o.addComponent<eng::UIText>();
-  t.anchor = anchor;
-  t.size = size;
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.color = color;
+  t.anchor = desc.anchor;
+  t.size = desc.size;
+  t.text = std::move(desc.text);
+  t.fontSize = desc.fontSize;
+  t.color = desc.color;
   return t;
 }
 
-eng::UIProgressBar& SceneKit::bar(eng::GameObject& parent, std::string name, eng::Vec2 anchor,
-                                  eng::Vec2 offset, eng::Vec2 size) {
+eng::UIProgressBar& SceneKit::bar(eng::GameObject& parent, std::string name, const BarDesc& desc) {
   // The fill picture is 792 x 60 inside the 820 x 92 frame.
   constexpr float kFillWidth = 792.0f / 820.0f, kFillHeight = 60.0f / 92.0f;
-  eng::UIImage& frame = image(parent, name + "Frame", "ui/progress_frame", anchor, offset, size);
+  eng::UIImage& frame = image(parent, name + "Frame",
+                              {.art = "ui/progress_frame",
+                               .anchor = desc.anchor,
+                               .offset = desc.offset,
+                               .size = desc.size});
   frame.raycastTarget = false;
   eng::GameObject& o = uiObject(e_, frame.gameObject(), std::move(name), {0, 0});
   eng::UIProgressBar& b = o.addComponent<eng::UIProgressBar>();
-  b.size = {size.x * kFillWidth, size.y * kFillHeight};
+  b.size = {desc.size.x * kFillWidth, desc.size.y * kFillHeight};
   b.fillSprite = Assets::get().sprite("ui/progress_fill");
   b.fillColor = {1, 1, 1, 1};
   b.color = {1, 1, 1, 0};  // no background of its own: the frame is drawn behind

@@ -15,6 +15,54 @@ namespace content {
 // cover the whole window (the rest stays inside the play area).
 inline constexpr int kBackgroundSortingOrder = -10;
 
+// The UI pieces' descriptions, written with designated initialisers
+// (`{.art = "ui/buttons/play", .anchor = {0.5f, 0}, .offset = {0, 92}, .size = {90, 94}}`), so
+// the three vectors of a piece cannot be swapped unseen. A piece sits at `anchor` of its
+// parent's rectangle (0..1, the centre unless given) plus `offset`, `size` across, in canvas
+// units. An empty `art` draws no picture.
+struct ImageDesc {
+  std::string art{};
+  eng::Vec2 anchor{0.5f, 0.5f};
+  eng::Vec2 offset{};
+  eng::Vec2 size{};
+};
+
+// A plain rectangle of colour (also an invisible holder or touch area).
+struct PanelDesc {
+  eng::Color color{1, 1, 1, 1};
+  eng::Vec2 anchor{0.5f, 0.5f};
+  eng::Vec2 offset{};
+  eng::Vec2 size{};
+};
+
+struct CoverDesc {
+  std::string art{};
+  eng::Color color{1, 1, 1, 1};
+};
+
+struct ButtonDesc {
+  std::string art{};
+  eng::Vec2 anchor{0.5f, 0.5f};
+  eng::Vec2 offset{};
+  eng::Vec2 size{};
+  std::function<void()> onClick{};  // none: the caller adds its listeners
+};
+
+struct TextDesc {
+  std::string text{};
+  eng::Vec2 anchor{0.5f, 0.5f};
+  eng::Vec2 offset{};
+  eng::Vec2 size{};
+  float fontSize = 32;
+  eng::Color color{0.35f, 0.15f, 0.3f, 1};
+};
+
+struct BarDesc {
+  eng::Vec2 anchor{0.5f, 0.5f};
+  eng::Vec2 offset{};
+  eng::Vec2 size{};
+};
+
 class SceneKit {
  public:
   explicit SceneKit(eng::Engine& engine) : e_(engine) {}
@@ -36,24 +84,16 @@ class SceneKit {
   eng::GameObject& canvas(std::string name = "Canvas", int sortingOrder = 0);
   eng::EventSystem& eventSystem();
 
-  // UI pieces, placed at `anchor` of the parent plus `offset` (canvas units).
-  eng::UIImage& image(eng::GameObject& parent, std::string name, std::string_view art,
-                      eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size);
-  eng::UIImage& panel(eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 anchor,
-                      eng::Vec2 offset, eng::Vec2 size);
+  // UI pieces under `parent`, each described by its own struct (below).
+  eng::UIImage& image(eng::GameObject& parent, std::string name, const ImageDesc& desc);
+  eng::UIImage& panel(eng::GameObject& parent, std::string name, const PanelDesc& desc);
   // A picture or colour over the whole window, beside and above the play area too (a popup's
-  // backdrop, a flash); `art` may be empty for a plain colour.
-  eng::UIImage& cover(eng::GameObject& parent, std::string name, std::string_view art,
-                      eng::Color color = {1, 1, 1, 1});
-  eng::UIButton& button(eng::GameObject& parent, std::string name, std::string_view art,
-                        eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size,
-                        std::function<void()> onClick = {});
-  eng::UIText& text(eng::GameObject& parent, std::string name, std::string text, eng::Vec2 anchor,
-                    eng::Vec2 offset, eng::Vec2 size, float fontSize = 32,
-                    eng::Color color = {0.35f, 0.15f, 0.3f, 1});
+  // backdrop, a flash).
+  eng::UIImage& cover(eng::GameObject& parent, std::string name, const CoverDesc& desc);
+  eng::UIButton& button(eng::GameObject& parent, std::string name, ButtonDesc desc);
+  eng::UIText& text(eng::GameObject& parent, std::string name, TextDesc desc);
   // A progress bar in its frame ("<name>Frame", `size`); the returned bar is the fill inside it.
-  eng::UIProgressBar& bar(eng::GameObject& parent, std::string name, eng::Vec2 anchor,
-                          eng::Vec2 offset, eng::Vec2 size);
+  eng::UIProgressBar& bar(eng::GameObject& parent, std::string name, const BarDesc& desc);
 
  private:
   eng::Engine& e_;

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const eng::Vec3 kWholeHandPosition{0.37f, -4.7f, 0};
+const eng::Vec3 kWholeHandPosition{0.37f, -5.73f, 0};
+constexpr float kWholeHandScale = 0.86f;
 
 class HandOverview : public ::testing::Test {
  protected:
@@ -39,7 +40,7 @@ class HandOverview : public ::testing::Test {
     SoundBank::build(e);
     picture = &e.createObject("Hand");
     picture->transform().setPosition(kWholeHandPosition);
-    picture->transform().setLocalScale({0.7f, 0.7f, 1});
+    picture->transform().setLocalScale({kWholeHandScale, kWholeHandScale, 1});
     picture->addComponent<eng::SpriteRenderer>();
     const char* names[] = {"lil_finger", "ring_finger", "middle_finger", "left_finger",
                            "thumb",      "back",        "palm"};
@@ -96,7 +97,7 @@ TEST_F(HandOverview, LaterEntriesStartAtTheStoredZoomAndZoomOut) {
   player.seconds(0.5f);
   EXPECT_NEAR(handPosition().x, kWholeHandPosition.x, 1e-4f);
   EXPECT_NEAR(handPosition().y, kWholeHandPosition.y, 1e-4f);
-  EXPECT_NEAR(picture->transform().localScale().y, 0.7f, 1e-4f);
+  EXPECT_NEAR(picture->transform().localScale().y, kWholeHandScale, 1e-4f);
   EXPECT_NEAR(picture->transform().eulerAngles().z, 0, 1e-3f);
   EXPECT_TRUE(backing->activeSelf()) << "a finger was chosen: counter is above 0";
   EXPECT_TRUE(camera->activeSelf());

@@ -1,6 +1,7 @@
-// The hand overview as built: the hand drawn so the zoom table centres each nail, the design
-// lists laid on their fingers in palette order, the chosen skin tone, and the photo corner's
-// buttons wired so that a press on the share panel never reaches the hand beneath it.
+// The hand overview as built: the hand drawn so the zoom table centres each nail, the zoom-out
+// back to the pose the scene built, the design lists laid on their fingers in palette order, the
+// chosen skin tone, and the photo corner's buttons wired so that a press on the share panel never
+// reaches the hand beneath it.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,23 @@ TEST(HandOverviewScene, TheZoomOfEachFingerCentresItsNailUprightInTheView) {
     EXPECT_NEAR(wrapDegrees(nail->transform().eulerAngles().z), 0, 0.5f) << z.finger;
     EXPECT_TRUE(colliderOf(game, z.finger)->overlapsPoint({0, 0})) << z.finger;
   }
+}
+
+TEST(HandOverviewScene, ZoomingOutFromAFingerComesBackToTheHandTheSceneBuilt) {
+  // Back from the index finger: the hand starts at the stored zoom and zooms out.
+  Hand_working::Bk_pos = true;
+  Hand_working::lil_Scale = {5, 5};
+  Hand_working::lil_move = {-1.4f, -44.07f};
+  Hand_working::lil_rotation = {0, 0, 4.25f};
+  Game game;
+  game.start(kHandOverview);
+  game.player().seconds(1);
+  const eng::Transform& hand = game.player().object("Hand")->transform();
+  EXPECT_NEAR(hand.localScale().x, content::kWholeHandScale, 1e-4f);
+  EXPECT_NEAR(hand.localScale().y, content::kWholeHandScale, 1e-4f);
+  EXPECT_NEAR(hand.position().x, content::kWholeHandPosition.x, 1e-4f);
+  EXPECT_NEAR(hand.position().y, content::kWholeHandPosition.y, 1e-4f);
+  EXPECT_NEAR(wrapDegrees(hand.eulerAngles().z), 0, 1e-3f);
 }
 
 TEST(HandOverviewScene, EachFingerListsEveryPaletteItemOnItsOwnNail) {
