@@ -21,7 +21,7 @@
 class NailsDes_OnOff : public eng::Component {
  public:
   // Where a polish or glitter pick parks its design brush (the design brush's rest position).
-  static constexpr eng::Vec3 kBrushRest{3.86f, -0.96f, 0};
+  static constexpr eng::Vec3 kBrushRest{3.86f, 1.14f, 0};
   static constexpr float kMainButtonsDelay = 2.1f;  // game seconds after start-up
   static constexpr float kWhiteFlashDelay = 0.5f;   // game seconds before scene 6
   static constexpr float kTickDelay = 0.2f;         // game seconds before the loading screen

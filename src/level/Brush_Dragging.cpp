@@ -9,7 +9,7 @@ namespace {
 
 const eng::StaticReset resetStatics([] { Brush_Dragging::instance = nullptr; });
 
-constexpr eng::Vec2 kRest{3.86f, -0.96f};
+constexpr eng::Vec2 kRest{3.86f, 1.14f};
 constexpr float kReturnSeconds = 0.2f;
 constexpr const char* kDesignArea = "Nails_colliders";
 

@@ -15,7 +15,7 @@ namespace {
 
 const eng::StaticReset resetStatics([] { Glitter_working::instance = nullptr; });
 
-constexpr eng::Vec2 kRest{-3.58f, -0.6f};
+constexpr eng::Vec2 kRest{-3.58f, 1.5f};
 constexpr float kReturnSeconds = 0.5f;
 constexpr float kStickerFadeSeconds = 2;
 constexpr float kSlideOutX = 17;

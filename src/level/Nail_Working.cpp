@@ -14,7 +14,7 @@ namespace {
 
 const eng::StaticReset resetStatics([] { Nail_Working::instance = nullptr; });
 
-constexpr eng::Vec2 kRest{-3.58f, -0.6f};
+constexpr eng::Vec2 kRest{-3.58f, 1.5f};
 constexpr float kReturnSeconds = 0.5f;
 constexpr float kFallY = -17;
 constexpr float kFallSeconds = 0.5f;

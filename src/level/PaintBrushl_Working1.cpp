@@ -10,7 +10,7 @@ namespace {
 
 const eng::StaticReset resetStatics([] { PaintBrushl_Working1::instance = nullptr; });
 
-constexpr eng::Vec2 kRest{-3.58f, -0.6f};
+constexpr eng::Vec2 kRest{-3.58f, 1.5f};
 constexpr float kReturnSeconds = 0.5f;
 constexpr const char* kColourArea = "Color_collider";
 

@@ -39,9 +39,9 @@ inline constexpr eng::Vec2 kPlateSize{2.6f, 3.2f};
 inline constexpr eng::Vec2 kLayerSize{2.8f, 3.4f};
 // Where the clipper, the polish brush and the glitter brush work, and where they wait until their
 // icon slides them in (off screen to the left, so the slide moves x only).
-inline constexpr eng::Vec3 kToolRest{-3.58f, -0.6f, 0};
+inline constexpr eng::Vec3 kToolRest{-3.58f, 1.5f, 0};
 inline constexpr float kToolParkedX = -7.0f;
-inline constexpr eng::Vec3 kDesignBrushRest{3.86f, -0.96f, 0};
+inline constexpr eng::Vec3 kDesignBrushRest{3.86f, 1.14f, 0};
 // The tool icons, top to bottom: clipper, polish brush, glitter brush.
 inline constexpr std::array<eng::Vec3, 3> kIconPositions{
     {{4.1f, 5.0f, 0}, {4.1f, 3.5f, 0}, {4.1f, 2.0f, 0}}};

@@ -1,7 +1,6 @@
 // The design palette of the finger scene: five tabs open five bars (polish colours, glitter
 // colours, brush tips, patterns, jewels) at the bottom of the screen, above them the back button
-// and the two ways out (the tick, and the showcase star that flashes white into scene 6). Its
-// pieces take one of two arrangements by the canvas's height (palette_layout.h).
+// and the two ways out (the tick, and the showcase star that flashes white into scene 6).
 //
 // Picking a polish or glitter colour shows its canvas on the nail and its design brush, locks the
 // colour buttons until a tab is pressed again and locks the pattern and jewel tabs until the
@@ -19,30 +18,28 @@
 #include "design/locked_tab_hint.h"
 #include "level/Brush_Dragging.h"
 #include "scenes/finger_scene.h"
-#include "scenes/palette_layout.h"
 #include "scenes/scene_kit.h"
 
 namespace content::finger {
 
 namespace {
 
-using Place = PaletteLayout::Place;
-
-// One arrangement of the palette (palette_layout.h), in canvas units. A colour's or tip's cell is
-// its touch area; the bottle picture keeps its shape inside it.
-struct Arrangement {
-  float barHeight;
-  int bottlesPerRow;
-  eng::Vec2 bottleStep, bottleCell;
-  int tipsPerRow;
-  eng::Vec2 tipStep, tipCell;
-  float decorationCell;
+// A piece's local position and size, canvas units.
+struct Place {
+  eng::Vec2 position;
+  eng::Vec2 size;
 };
-// One row of eight colours and two of tips, the cells as wide as eight fit across the safe width.
-constexpr Arrangement kCompact{125, 8, {63.5f, 0}, {63, 80}, 8, {63.5f, 63}, {63, 62}, kMinTouch};
-// Two rows of four colours and three of six tips, every cell kMinTouch and more: 48 dp on a tall
-// phone only 360 dp wide (360 x 800).
-constexpr Arrangement kTall{228, 4, {120, 104}, {100, 96}, 6, {78, 74}, {72, 72}, 96};
+
+// The bars hold two rows of four colours and three of six tips, every cell kMinTouch and more:
+// 48 dp on the narrowest phone (360 dp). A colour's or tip's cell is its touch area; the bottle
+// picture keeps its shape inside it. The whole palette, up to its back button, stays below the
+// tools resting beside the nail on the shortest portrait canvas (9:16, 960 units tall).
+constexpr float kBarHeight = 228;
+constexpr int kBottlesPerRow = 4;
+constexpr eng::Vec2 kBottleStep{120, 104}, kBottleCell{100, 96};
+constexpr int kTipsPerRow = 6;
+constexpr eng::Vec2 kTipStep{78, 74}, kTipCell{72, 72};
+constexpr float kDecorationCell = 96;
 
 constexpr float kBarWidth = 530;
 constexpr float kTabSize = kMinTouch;
@@ -68,50 +65,41 @@ eng::Vec2 inRows(int i, int count, int perRow, eng::Vec2 step) {
   return {across(i % perRow, inRow, step.x), -across(row, rows, step.y)};
 }
 
-Place barPlace(const Arrangement& a) {
-  return {{0, safe::kBottom + a.barHeight / 2}, {kBarWidth, a.barHeight}};
-}
-// Just above the bar, and below the design brush resting at the nail's right.
-float tabY(const Arrangement& a) {
-  return safe::kBottom + a.barHeight + 4 + kTabSize / 2;
-}
+// The bars stand on the bottom of the safe area; the tabs just above them.
+constexpr float kBarY = safe::kBottom + kBarHeight / 2;
+constexpr float kTabY = safe::kBottom + kBarHeight + 4 + kTabSize / 2;
 // Back and the ways out, above the tabs.
-float controlsY(const Arrangement& a) {
-  return tabY(a) + kTabSize / 2 + 12 + kBackSize.y / 2;
-}
-Place bottlePlace(const Arrangement& a, int i) {
-  return {inRows(i, kColours, a.bottlesPerRow, a.bottleStep), a.bottleCell};
+constexpr float kControlsY = kTabY + kTabSize / 2 + 12 + kBackSize.y / 2;
+
+Place bottlePlace(int i) {
+  return {inRows(i, kColours, kBottlesPerRow, kBottleStep), kBottleCell};
 }
 // The polish tips come first, then the glitter tips, row by row.
-Place tipPlace(const Arrangement& a, int i) {
-  return {inRows(i, 2 * kColours, a.tipsPerRow, a.tipStep), a.tipCell};
+Place tipPlace(int i) {
+  return {inRows(i, 2 * kColours, kTipsPerRow, kTipStep), kTipCell};
 }
-Place decorationPlace(const Arrangement& a, int i) {
-  return {{across(i, kDecorations, kDecorationStep), 0}, {a.decorationCell, a.decorationCell}};
-}
-
-// A UI piece placed in both arrangements.
-template <class Of>
-void arrange(PaletteLayout& layout, eng::UIElement& element, Of placeOf) {
-  layout.add(element, placeOf(kCompact), placeOf(kTall));
+Place decorationPlace(int i) {
+  return {{across(i, kDecorations, kDecorationStep), 0}, {kDecorationCell, kDecorationCell}};
 }
 
-eng::GameObject& bar(SceneKit& kit, PaletteLayout& layout, eng::GameObject& ui, const char* name) {
-  eng::UIImage& panel = kit.image(ui, name, {.art = "palette/bar_panel", .anchor = {0.5f, 0}});
-  arrange(layout, panel, barPlace);
+eng::GameObject& bar(SceneKit& kit, eng::GameObject& ui, const char* name) {
+  eng::UIImage& panel = kit.image(ui, name,
+                                  {.art = "palette/bar_panel",
+                                   .anchor = {0.5f, 0},
+                                   .offset = {0, kBarY},
+                                   .size = {kBarWidth, kBarHeight}});
   panel.gameObject().setActive(false);
   return panel.gameObject();
 }
 
 // A colour's button in a bar: a bottle ("bottle_") or a brush tip ("tipbutton_"), its picture
 // kept in shape inside its cell.
-eng::UIButton& colourButton(SceneKit& kit, PaletteLayout& layout, eng::GameObject& bar,
-                            const std::string& name, const std::string& art, Place compact,
-                            Place tall, std::function<void()> pick) {
-  eng::UIButton& b = kit.button(bar, name, {.art = art, .onClick = std::move(pick)});
-  eng::UIImage& picture = *b.gameObject().getComponent<eng::UIImage>();
-  picture.preserveAspect = true;
-  layout.add(picture, compact, tall);
+eng::UIButton& colourButton(SceneKit& kit, eng::GameObject& bar, const std::string& name,
+                            const std::string& art, Place place, std::function<void()> pick) {
+  eng::UIButton& b = kit.button(
+      bar, name,
+      {.art = art, .offset = place.position, .size = place.size, .onClick = std::move(pick)});
+  b.gameObject().getComponent<eng::UIImage>()->preserveAspect = true;
   return b;
 }
 
@@ -122,14 +110,13 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   eng::GameObject& ui = *parts.basics.canvas;
   auto& palette = e.createObject("NailsDes_OnOff").addComponent<NailsDes_OnOff>();
   NailsDes_OnOff* p = &palette;
-  PaletteLayout& layout = palette.gameObject().addComponent<PaletteLayout>();
 
   // ---- the bars; each bar's children are its buttons, in palette order
-  eng::GameObject& polishBar = bar(kit, layout, ui, "PolishBar");
-  eng::GameObject& glitterBar = bar(kit, layout, ui, "GlitterBar");
-  eng::GameObject& brushBar = bar(kit, layout, ui, "BrushBar");
-  eng::GameObject& patternBar = bar(kit, layout, ui, "PatternBar");
-  eng::GameObject& jewelBar = bar(kit, layout, ui, "JewelBar");
+  eng::GameObject& polishBar = bar(kit, ui, "PolishBar");
+  eng::GameObject& glitterBar = bar(kit, ui, "GlitterBar");
+  eng::GameObject& brushBar = bar(kit, ui, "BrushBar");
+  eng::GameObject& patternBar = bar(kit, ui, "PatternBar");
+  eng::GameObject& jewelBar = bar(kit, ui, "JewelBar");
   const std::vector<eng::GameObject*> bars{&polishBar, &glitterBar, &brushBar, &patternBar,
                                            &jewelBar};
 
@@ -153,33 +140,30 @@ void buildPalette(eng::Engine& e, Parts& parts) {
     eng::GameObject* glitterLayer = parts.glitterLayers[k];
     eng::GameObject* glitterTip = parts.glitterTips[k];
     // A bottle picks its colour's layer and shows that colour's tip on the design brush.
-    const Place bottleCompact = bottlePlace(kCompact, i), bottleTall = bottlePlace(kTall, i);
-    palette.Color_btns.push_back(
-        &colourButton(kit, layout, polishBar, "bottle_" + polish, "palette/bottles/" + polish,
-                      bottleCompact, bottleTall, [p, polishLayer, polishTip, dropUnpainted] {
-                        dropUnpainted(polishLayer);
-                        p->Switch_Colors(*polishLayer);
-                        p->Switch_brush(*polishTip);
-                      }));
-    palette.Glitter_btns.push_back(
-        &colourButton(kit, layout, glitterBar, "bottle_" + glitter, "palette/bottles/" + glitter,
-                      bottleCompact, bottleTall, [p, glitterLayer, glitterTip, dropUnpainted] {
-                        dropUnpainted(glitterLayer);
-                        p->Switch_Glitter_Colors(*glitterLayer);
-                        p->Switch_Glitter_Brush(*glitterTip);
-                      }));
+    palette.Color_btns.push_back(&colourButton(kit, polishBar, "bottle_" + polish,
+                                               "palette/bottles/" + polish, bottlePlace(i),
+                                               [p, polishLayer, polishTip, dropUnpainted] {
+                                                 dropUnpainted(polishLayer);
+                                                 p->Switch_Colors(*polishLayer);
+                                                 p->Switch_brush(*polishTip);
+                                               }));
+    palette.Glitter_btns.push_back(&colourButton(kit, glitterBar, "bottle_" + glitter,
+                                                 "palette/bottles/" + glitter, bottlePlace(i),
+                                                 [p, glitterLayer, glitterTip, dropUnpainted] {
+                                                   dropUnpainted(glitterLayer);
+                                                   p->Switch_Glitter_Colors(*glitterLayer);
+                                                   p->Switch_Glitter_Brush(*glitterTip);
+                                                 }));
     // A tip is its colour on the brush: the brush comes into view holding it and paints that
     // colour (a tip that only changed the picture left the brush painting the colour before).
-    colourButton(kit, layout, brushBar, "tipbutton_" + polish, "palette/tips/" + polish,
-                 tipPlace(kCompact, i), tipPlace(kTall, i),
+    colourButton(kit, brushBar, "tipbutton_" + polish, "palette/tips/" + polish, tipPlace(i),
                  [p, polishLayer, polishTip, dropUnpainted] {
                    dropUnpainted(polishLayer);
                    p->Switch_Colors(*polishLayer);
                    p->Switch_brush(*polishTip);
                  });
-    colourButton(kit, layout, brushBar, "tipbutton_" + glitter, "palette/tips/" + glitter,
-                 tipPlace(kCompact, kColours + i), tipPlace(kTall, kColours + i),
-                 [p, glitterLayer, glitterTip, dropUnpainted] {
+    colourButton(kit, brushBar, "tipbutton_" + glitter, "palette/tips/" + glitter,
+                 tipPlace(kColours + i), [p, glitterLayer, glitterTip, dropUnpainted] {
                    dropUnpainted(glitterLayer);
                    p->Switch_Glitter_Colors(*glitterLayer);
                    p->Switch_Glitter_Brush(*glitterTip);
@@ -191,17 +175,17 @@ void buildPalette(eng::Engine& e, Parts& parts) {
     eng::GameObject* jewel = parts.jewels[k];
     const std::string patternFile = itemFile(i, kPatterns[k]);
     const std::string jewelFile = itemFile(i, kJewels[k]);
-    const auto placeOf = [i](const Arrangement& a) { return decorationPlace(a, i); };
-    eng::UIButton& patternButton =
-        kit.button(patternBar, "patternbutton_" + patternFile,
-                   {.art = "palette/patterns/" + patternFile,
-                    .onClick = [p, pattern] { p->Switch_To_Patterns(*pattern); }});
-    arrange(layout, *patternButton.element(), placeOf);
-    eng::UIButton& jewelButton =
-        kit.button(jewelBar, "jewelbutton_" + jewelFile,
-                   {.art = "palette/jewels/" + jewelFile,
-                    .onClick = [p, jewel] { p->Switch_To_Jewels(*jewel); }});
-    arrange(layout, *jewelButton.element(), placeOf);
+    const Place place = decorationPlace(i);
+    kit.button(patternBar, "patternbutton_" + patternFile,
+               {.art = "palette/patterns/" + patternFile,
+                .offset = place.position,
+                .size = place.size,
+                .onClick = [p, pattern] { p->Switch_To_Patterns(*pattern); }});
+    kit.button(jewelBar, "jewelbutton_" + jewelFile,
+               {.art = "palette/jewels/" + jewelFile,
+                .offset = place.position,
+                .size = place.size,
+                .onClick = [p, jewel] { p->Switch_To_Jewels(*jewel); }});
   }
 
   // ---- the tabs: each shows its bar
@@ -212,14 +196,12 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   std::array<eng::UIButton*, 5> tabs{};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     eng::GameObject* shown = bars[i];
-    tabs[i] =
-        &kit.button(ui, tabNames[i], {.art = tabArt[i], .anchor = {0.5f, 0}, .onClick = [p, shown] {
-                                        p->Swtich_between_bars(*shown);
-                                      }});
-    const float x = across(static_cast<int>(i), 5, kTabStep);
-    arrange(layout, *tabs[i]->element(), [x](const Arrangement& a) {
-      return Place{{x, tabY(a)}, {kTabSize, kTabSize}};
-    });
+    tabs[i] = &kit.button(ui, tabNames[i],
+                          {.art = tabArt[i],
+                           .anchor = {0.5f, 0},
+                           .offset = {across(static_cast<int>(i), 5, kTabStep), kTabY},
+                           .size = {kTabSize, kTabSize},
+                           .onClick = [p, shown] { p->Swtich_between_bars(*shown); }});
   }
   eng::UIButton* polishTab = tabs[0];
   eng::UIButton* glitterTab = tabs[1];
@@ -230,11 +212,11 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   jewelTab->setEnabled(false);
   palette.Main_btns = {patternTab, jewelTab};
   // Tapped while greyed, they say why.
-  eng::UIImage& notice =
-      kit.image(ui, "LockedTabNotice", {.art = kNotePicture, .anchor = {0.5f, 0}});
-  arrange(layout, notice, [](const Arrangement& a) {
-    return Place{{0, controlsY(a) + 64}, kNoticeSize};
-  });
+  eng::UIImage& notice = kit.image(ui, "LockedTabNotice",
+                                   {.art = kNotePicture,
+                                    .anchor = {0.5f, 0},
+                                    .offset = {0, kControlsY + 64},
+                                    .size = kNoticeSize});
   notice.raycastTarget = false;
   kit.text(notice.gameObject(), "LockedTabNoticeText",
            {.text = kLockedTabText, .size = kNoticeSize, .fontSize = 19, .color = kCaptionInk})
@@ -252,19 +234,20 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   }
 
   // ---- back (closes the bar and puts the design brushes away) and the ways out
-  eng::UIButton& back =
-      kit.button(ui, "PaletteBack", {.art = "ui/buttons/back", .anchor = {0.5f, 0}, .onClick = [p] {
-                                       p->Turning_offf();
-                                       p->Brushes_off();
-                                     }});
-  arrange(layout, *back.element(), [](const Arrangement& a) {
-    return Place{{-60, controlsY(a)}, kBackSize};
-  });
-  eng::UIImage& finish =
-      kit.panel(ui, "FinishButtons", {.color = theme::kInvisible, .anchor = {0.5f, 0}});
-  arrange(layout, finish, [](const Arrangement& a) {
-    return Place{{90, controlsY(a)}, {170, 80}};
-  });
+  eng::UIButton& back = kit.button(ui, "PaletteBack",
+                                   {.art = "ui/buttons/back",
+                                    .anchor = {0.5f, 0},
+                                    .offset = {-60, kControlsY},
+                                    .size = kBackSize,
+                                    .onClick = [p] {
+                                      p->Turning_offf();
+                                      p->Brushes_off();
+                                    }});
+  eng::UIImage& finish = kit.panel(ui, "FinishButtons",
+                                   {.color = theme::kInvisible,
+                                    .anchor = {0.5f, 0},
+                                    .offset = {90, kControlsY},
+                                    .size = {170, 80}});
   finish.raycastTarget = false;
   kit.button(finish.gameObject(), "Tick",
              {.art = "ui/buttons/tick", .offset = {-42, 0}, .size = kBackSize, .onClick = [p] {

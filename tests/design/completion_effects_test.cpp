@@ -248,7 +248,7 @@ TEST_F(DesignCompletion, HidesTheBrushesAndBottlesAndSendsTheDesignBrushHome) {
   palette->tick_btn = &tick;
   palette->tick_chk = false;
   design->dragging = true;
-  design->Initial = {3.86f, -0.96f};
+  design->Initial = {3.86f, 1.14f};
 
   paintUntilComplete();
   ASSERT_TRUE(canvas->completed);
@@ -264,7 +264,7 @@ TEST_F(DesignCompletion, HidesTheBrushesAndBottlesAndSendsTheDesignBrushHome) {
   EXPECT_FALSE(polish->target_lock) << "the polish brush is not touched";
   player.frames(12);
   EXPECT_NEAR(design->transform().position().x, 3.86f, 1e-5f);
-  EXPECT_NEAR(design->transform().position().y, -0.96f, 1e-5f);
+  EXPECT_NEAR(design->transform().position().y, 1.14f, 1e-5f);
   EXPECT_EQ(State_Control::States, State_Control::Painting);
 }
 

@@ -206,7 +206,7 @@ TEST_F(Palette, TwoPolishPicksStackTheirLayersAndMarkTheCurrentFinger) {
   item("Brush").transform().setPosition({1, 1, 0});
   player.tap("Pink");
   EXPECT_TRUE(itemShown("Brush"));
-  EXPECT_EQ(item("Brush").transform().position(), (eng::Vec3{3.86f, -0.96f, 0}));
+  EXPECT_EQ(item("Brush").transform().position(), (eng::Vec3{3.86f, 1.14f, 0}));
   EXPECT_FALSE(item("Brush").getComponent<Brush_Dragging>()->dragging);
   EXPECT_FALSE(itemShown("GlitterBrush"));
   EXPECT_FALSE(itemShown("Back"));

@@ -139,10 +139,12 @@ TEST_F(DesignBrush, DragsInAnyStageAndReturnsInATenthAndAHalfLinearly) {
   player().moveTo({0, -4, 0});
   player().lift();
   player().seconds(0.1f);
-  EXPECT_NEAR(at(&colour->gameObject()).x, (0 + 3.86f) / 2, 1e-3f);
+  constexpr eng::Vec3 kRestAt = content::finger::kDesignBrushRest;
+  EXPECT_NEAR(at(&colour->gameObject()).x, (0 + kRestAt.x) / 2, 1e-3f);
+  EXPECT_NEAR(at(&colour->gameObject()).y, (-4 + kRestAt.y) / 2, 1e-3f);
   player().seconds(0.1f);
-  EXPECT_NEAR(at(&colour->gameObject()).x, 3.86f, 1e-5f);
-  EXPECT_NEAR(at(&colour->gameObject()).y, -0.96f, 1e-5f);
+  EXPECT_NEAR(at(&colour->gameObject()).x, kRestAt.x, 1e-5f);
+  EXPECT_NEAR(at(&colour->gameObject()).y, kRestAt.y, 1e-5f);
 }
 
 TEST_F(DesignBrush, ReleasedWhilePausedItStaysWhereItWas) {

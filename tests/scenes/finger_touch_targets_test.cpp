@@ -1,7 +1,7 @@
 // Every button of the finger scene and the finished-finger scene (shown or hidden, popups
 // included) and every world object the player picks up or taps there (the tool icons, and the
-// tools and design brushes where they rest) is big enough for a finger (48 dp: 9 % of the
-// screen's width) and inside the safe area of the phone.
+// tools and design brushes where they rest) is big enough for a finger (48 dp across) and inside
+// the safe area of the phone.
 
 #include <gtest/gtest.h>
 

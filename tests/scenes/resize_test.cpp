@@ -82,9 +82,9 @@ class ResizeWithABarOpen : public finger_test::FingerGame {
   }
 };
 
-// The palette takes its arrangement for the new shape in the next frame (two rows of colours on a
-// tall phone, one row in a short window), and a tap on a colour picks it there.
-TEST_F(ResizeWithABarOpen, ThePaletteIsArrangedAgainAndItsColoursStillPick) {
+// The palette is laid out again for the new shape in the next frame (its two rows of colours in a
+// short window as on a tall phone), and a tap on a colour picks it there.
+TEST_F(ResizeWithABarOpen, ThePaletteIsLaidOutAgainAndItsColoursStillPick) {
   enterFingerScene(1);
   waitForTheIntro();
   player().tap("PolishTab");
@@ -102,7 +102,7 @@ TEST_F(ResizeWithABarOpen, ThePaletteIsArrangedAgainAndItsColoursStillPick) {
     resize(engine(), w, h);
     player().frames(1);
     const std::string where = "polish bar at " + std::to_string(w) + "x" + std::to_string(h);
-    EXPECT_EQ(rowsOfBottles(), w > h ? 1u : 2u) << where;
+    EXPECT_EQ(rowsOfBottles(), 2u) << where;
     layout_test::expectSoundLayout(engine(), {}, {{"plate_curve", 0.03f}}, where);
   }
   resize(engine(), 1366, 768);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/palette_layout.h"
 #include "shell/play_shape.h"
 
 namespace touch_test {
@@ -21,22 +20,13 @@ constexpr float kSideInset = 0.025f;
 constexpr float kMinTargetDp = 48;
 constexpr float kRounding = 0.01f;  // 72 units at 2/3 dp a unit are 48 dp, give or take a float
 // Not finger-sized yet (docs/layout.md, "What is not right yet"): every target of a play area
-// narrower than the narrowest phone (a phone turned to landscape), and the palette's colours and
-// tips in a short play area (9:16 to 9:19) narrower than 420 dp (a 360 x 640 phone, a 600 x 700 or
-// 1280 x 720 window). They are held to the rule before, 9 % of the play area's width.
+// narrower than the narrowest phone, a phone turned to landscape. Its targets are held to the rule
+// before, 9 % of the play area's width.
 constexpr float kNarrowestPortraitDp = 360;
-constexpr float kPaletteRoomDp = 420;
-// Height / width of the play areas whose canvas holds the palette's tall arrangement.
-constexpr float kTallPaletteAspect = content::finger::PaletteLayout::kTallCanvasHeight / 540.0f;
 constexpr float kProportionalTarget = 0.09f;
-const char* const kPaletteColours[] = {"bottle_", "tipbutton_"};
 
-float leastTarget(const std::string& name, const eng::Rect& area) {
-  bool notYet = area.w < kNarrowestPortraitDp;
-  const bool shortAndNarrow = area.w < kPaletteRoomDp && area.h < kTallPaletteAspect * area.w;
-  for (const char* prefix : kPaletteColours)
-    notYet = notYet || (shortAndNarrow && name.rfind(prefix, 0) == 0);
-  return notYet ? kProportionalTarget * area.w : kMinTargetDp - kRounding;
+float leastTarget(const eng::Rect& area) {
+  return area.w < kNarrowestPortraitDp ? kProportionalTarget * area.w : kMinTargetDp - kRounding;
 }
 
 // The narrowest extent of a convex outline: the least, over its edges, of the farthest corner
@@ -96,7 +86,7 @@ void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int
   const eng::Rect area = playArea(width, height);
   for (const Target& t : targets) {
     const std::string what = where + " " + t.name;
-    EXPECT_GE(narrowestWidth(t.outline), leastTarget(t.name, area))
+    EXPECT_GE(narrowestWidth(t.outline), leastTarget(area))
         << what << " is smaller than a fingertip";
     for (const eng::Vec2& p : t.outline)
       EXPECT_TRUE(safe.contains(p)) << what << " reaches (" << p.x << ", " << p.y << ")";

@@ -1,7 +1,7 @@
 // Every button and every tappable collider of scenes 0 to 4, shown or hidden (popups included),
-// is big enough for a finger (48 dp: 9 % of the screen's width) and lies inside the safe area of
-// the phone: clear of the notch and status bar at the top, the home indicator at the bottom and
-// the rounded corners at the sides.
+// is big enough for a finger (48 dp across) and lies inside the safe area of the phone: clear of
+// the notch and status bar at the top, the home indicator at the bottom and the rounded corners at
+// the sides.
 
 #include <gtest/gtest.h>
 
