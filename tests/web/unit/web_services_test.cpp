@@ -29,7 +29,7 @@ TEST_F(SettingsOnPage, ValuesSurviveANewStoreAsAfterAReload) {
     store.setFloat("CameraSize", 5.25f);
   }
   ASSERT_TRUE(fake_page::item(kSettingsKey).has_value());
-  SettingsStore reloaded(std::make_unique<LocalStorageSettings>());
+  SettingsStore reloaded(std::make_unique<LocalStorageSettings>(), "nailsalon");
   EXPECT_EQ(reloaded.getString("sound_on"), "off");
   EXPECT_EQ(reloaded.getInt("LastImage"), 3);
   EXPECT_EQ(reloaded.getFloat("CameraSize"), 5.25f);
