@@ -33,26 +33,30 @@ class LandscapeView : public eng::Component {
  protected:
   void onFrame() override {
     const bool now = layout->landscape();
-    if (now == landscape_) return;
-    landscape_ = now;
     eng::Transform& t = camera->transform();
-    if (now) {
-      portraitSize_ = camera->orthographicSize;
-      portraitPosition_ = t.position();
-      portraitFill_ = camera->windowFillOrder;
-      eng::Log::info(msg::LandscapeViewBySize, gameObject().name());
-      const float aspect =
-          static_cast<float>(engine().screenWidth()) / static_cast<float>(engine().screenHeight());
-      camera->orthographicSize = kLandscapeHalfHeight;
-      t.setPosition(
-          {kLandscapeLeft + kLandscapeHalfHeight * aspect, kLandscapeCentreY, portraitPosition_.z});
-      // The play area is only the middle of the window; the scene is laid out over all of it.
-      camera->windowFillOrder = INT_MAX;
-    } else {
-      camera->orthographicSize = portraitSize_;
-      t.setPosition(portraitPosition_);
-      camera->windowFillOrder = portraitFill_;
+    if (now != landscape_) {
+      landscape_ = now;
+      if (now) {
+        portraitSize_ = camera->orthographicSize;
+        portraitPosition_ = t.position();
+        portraitFill_ = camera->windowFillOrder;
+        eng::Log::info(msg::LandscapeViewBySize, gameObject().name());
+      } else {
+        camera->orthographicSize = portraitSize_;
+        t.setPosition(portraitPosition_);
+        camera->windowFillOrder = portraitFill_;
+      }
     }
+    if (!now) return;
+    // Every frame while landscape: a window resized from one landscape shape to another moves
+    // the view's centre with its width.
+    const float aspect =
+        static_cast<float>(engine().screenWidth()) / static_cast<float>(engine().screenHeight());
+    camera->orthographicSize = kLandscapeHalfHeight;
+    t.setPosition(
+        {kLandscapeLeft + kLandscapeHalfHeight * aspect, kLandscapeCentreY, portraitPosition_.z});
+    // The play area is only the middle of the window; the scene is laid out over all of it.
+    camera->windowFillOrder = INT_MAX;
   }
 
  private:

@@ -77,6 +77,13 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   EXPECT_GT(tabRect().x, nailOnScreen().x + 100);
   EXPECT_GE(tabRect().w, 48.0f);
   EXPECT_FLOAT_EQ(engine().mainCamera()->orthographicSize, 4.5f);
+  // From one landscape shape to another, the nail keeps its place from the window's left edge.
+  const float nailX = nailOnScreen().x;
+  resize(engine(), 915, 412);
+  player().frames(1);
+  EXPECT_NEAR(nailOnScreen().x, nailX * 412 / 390, 0.5f);
+  resize(engine(), 844, 390);
+  player().frames(1);
 
   // Pressed again in the new shape, the brush paints on.
   player().press("Paint_brush");
