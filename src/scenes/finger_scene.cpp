@@ -2,6 +2,7 @@
 
 #include "level/State_Control.h"
 #include "scenes/finger_scene_photo.h"
+#include "scenes/landscape_layout.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Banner_Show_off.h"
@@ -33,6 +34,10 @@ void buildTopButtons(eng::Engine& e, Parts& parts) {
                                       .anchor = {1, 1},
                                       .offset = {-(safe::kSide + 44 + 100), -(safe::kTop + 44)},
                                       .size = {86, 89}});
+  // Turned to landscape they keep the top right corner, inside its narrower insets.
+  const float landscapeY = -(landscape_safe::kTop + 44);
+  parts.landscape->add(*leave.element(), {1, 1}, {-(landscape_safe::kSide + 44), landscapeY});
+  parts.landscape->add(*camera.element(), {1, 1}, {-(landscape_safe::kSide + 144), landscapeY});
   stages->Camera_btn = &camera.gameObject();
   stages->Scene_out = &leave.gameObject();
 
@@ -56,6 +61,7 @@ void buildFingerScene(eng::Engine& e) {
   // The palette fills the bottom of the screen: no banner here.
   e.createObject("BannerOff").addComponent<Banner_Show_off>();
   SceneKit(e).background("backgrounds/scene5_finger", kBackgroundOrder);
+  addLandscapeLayout(e, parts);
 
   buildNail(e, parts);
   buildTools(e, parts);
@@ -65,6 +71,7 @@ void buildFingerScene(eng::Engine& e) {
   buildTopButtons(e, parts);
   buildPalette(e, parts);
   buildGuide(e, parts);
+  addLandscapeView(e, parts);
 }
 
 }  // namespace content

@@ -29,6 +29,9 @@ class Brush_Dragging;
 class Nail_Working;
 class State_Control;
 class TavrinMasking;
+namespace content {
+class LandscapeLayout;
+}
 
 namespace content::finger {
 
@@ -88,6 +91,8 @@ inline constexpr int kBrushRadius = 28;
 // What the area builders make and the later areas wire to.
 struct Parts {
   PlaySceneBasics basics;
+  // Moves the UI pieces registered with it for a phone turned to landscape.
+  LandscapeLayout* landscape = nullptr;
 
   // nail
   eng::GameObject* rig = nullptr;  // the finger with its nail; slides in with the intro
@@ -121,6 +126,10 @@ struct Parts {
   std::array<eng::GameObject*, 3> tools{};  // "Nail_cutter", "Paint_brush", "Glitter_brush"
 };
 
+// The layout for a phone turned to landscape: first, so the builders register their UI pieces
+// with parts.landscape; the view after them (finger_scene_landscape.cpp).
+void addLandscapeLayout(eng::Engine& engine, Parts& parts);
+void addLandscapeView(eng::Engine& engine, Parts& parts);
 void buildNail(eng::Engine& engine, Parts& parts);
 void buildTools(eng::Engine& engine, Parts& parts);
 void buildReference(eng::Engine& engine, Parts& parts);

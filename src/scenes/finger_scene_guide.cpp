@@ -4,6 +4,7 @@
 #include "level/finger_guide.h"
 #include "scenes/common_pieces.h"
 #include "scenes/finger_scene.h"
+#include "scenes/landscape_layout.h"
 #include "scenes/scene_kit.h"
 
 namespace content::finger {
@@ -58,6 +59,14 @@ void buildGuide(eng::Engine& e, Parts& parts) {
   guide.progressFrame = frame;
   guide.progress = &bar;
   guide.progressLabel = &label;
+
+  // Turned to landscape, the caption and the progress stand over the nail, which the view
+  // shows left of the window's middle (about 350 canvas units from the left edge).
+  constexpr float kLandscapeNailX = 350;
+  constexpr float kLandscapeProgressY = -(landscape_safe::kTop + 20);
+  parts.landscape->add(*frame->getComponent<eng::UIElement>(), {0, 1},
+                       {kLandscapeNailX, kLandscapeProgressY});
+  parts.landscape->add(pill, {0, 1}, {kLandscapeNailX, kLandscapeProgressY - 78});
 
   guide.icons = parts.icons;
   guide.tools = parts.tools;

@@ -18,6 +18,7 @@
 #include "design/locked_tab_hint.h"
 #include "level/Brush_Dragging.h"
 #include "scenes/finger_scene.h"
+#include "scenes/landscape_layout.h"
 #include "scenes/scene_kit.h"
 
 namespace content::finger {
@@ -294,6 +295,18 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   palette.tick_chk = true;
   palette.tick_btn = &finish.gameObject();
   palette.White_img = &white.gameObject();
+
+  // Turned to landscape, the palette stands at the window's bottom right, beside the nail.
+  std::vector<eng::UIElement*> pieces;
+  for (eng::GameObject* b : bars) pieces.push_back(b->getComponent<eng::UIElement>());
+  for (eng::UIButton* t : tabs) pieces.push_back(t->element());
+  pieces.insert(pieces.end(), {&notice, back.element(), &finish});
+  const eng::Vec2 shift{-(kBarWidth / 2 + landscape_safe::kSide),
+                        landscape_safe::kBottom - safe::kBottom};
+  for (eng::UIElement* piece : pieces) {
+    const eng::Vec3 at = piece->transform().localPosition();
+    parts.landscape->add(*piece, {1, 0}, {at.x + shift.x, at.y + shift.y});
+  }
 
   // What a painted colour does to the palette: the k-th button of its bar stands for the k-th
   // layer; the other kind's layers go, since the nail carries one colour.

@@ -9,7 +9,9 @@
   X(FingerPhotoWithoutSubject,                                                                \
     "The photo has no finger or hand to frame; it shows the scene as it is")                  \
   X(HandPhotoWithoutHand, "The hand photo has no hand to frame; it shows the scene as it is") \
-  X(NailLayerWithoutPicture, "Nail layer has no picture for the nail in play")
+  X(NailLayerWithoutPicture, "Nail layer has no picture for the nail in play")                \
+  X(LandscapeViewBySize,                                                                      \
+    "Turned to landscape: the view follows the window's height, not the stored CameraSize")
 
 namespace msg {
 SALON_LOG_TABLE(kScenesMessages, SALON_SCENES_MESSAGES)

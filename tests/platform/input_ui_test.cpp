@@ -194,6 +194,62 @@ TEST(PlayArea, TheUiScalesToItAndAnchorsToItsCorners) {
   EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 1);
 }
 
+// A canvas with a minimum scale keeps the play area where that is large enough (a portrait
+// phone) and covers the whole window at the minimum where it is not (the phone turned): the
+// canvas grows in units, a corner-anchored button lands in the window's corner and takes the
+// touch there.
+TEST(PlayArea, AMinimumScaleCoversTheWindowWhereThePlayAreaIsTooSmall) {
+  struct Case {
+    int w, h;
+    float scale;
+    eng::Rect canvas;  // canvas units
+    eng::Vec2 origin;  // pixels
+  };
+  const float minScale = 2.0f / 3.0f;
+  const Case cases[] = {
+      {390, 844, 390.0f / 540, {0, 0, 540, 844 * 540.0f / 390}, {0, 0}},
+      {844, 390, minScale, {0, 0, 1266, 585}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    eng::Engine e(std::make_unique<eng::NullBackend>(c.w, c.h));
+    e.setPlayAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+    auto& canvas = e.createObject("Canvas");
+    auto& ui = canvas.addComponent<eng::UICanvas>();
+    ui.minScale = minScale;
+    auto& corner = e.createObject("corner", &canvas).addComponent<eng::UIImage>();
+    corner.anchor = {1, 0};
+    corner.pivot = {1, 0};
+    corner.size = {72, 72};
+    auto& backdrop = e.createObject("backdrop", &canvas).addComponent<eng::UIImage>();
+    backdrop.coversWindow = true;
+    backdrop.raycastTarget = false;
+    const std::string shape = std::to_string(c.w) + "x" + std::to_string(c.h);
+
+    EXPECT_FLOAT_EQ(ui.scaleFactor(), c.scale) << shape;
+    const eng::Rect r = ui.canvasRect();
+    EXPECT_NEAR(r.w, c.canvas.w, 1e-2f) << shape;
+    EXPECT_NEAR(r.h, c.canvas.h, 1e-2f) << shape;
+    EXPECT_FLOAT_EQ(ui.origin().x, c.origin.x) << shape;
+    const eng::Rect wr = ui.windowRect();
+    EXPECT_NEAR(wr.w * c.scale, static_cast<float>(c.w), 1e-2f) << shape;
+    EXPECT_NEAR(wr.h * c.scale, static_cast<float>(c.h), 1e-2f) << shape;
+
+    const eng::Rect s = corner.screenRect();
+    EXPECT_NEAR(s.x + s.w, static_cast<float>(c.w), 1e-2f) << shape;
+    EXPECT_NEAR(s.y, 0, 1e-2f) << shape;
+    EXPECT_NEAR(s.w, 72 * c.scale, 1e-3f) << shape;
+    EXPECT_EQ(e.ui().hitTest({static_cast<float>(c.w) - 2, 2}), &corner) << shape;
+    EXPECT_EQ(e.ui().hitTest({static_cast<float>(c.w) - 2 - s.w - 4, 2}), nullptr) << shape;
+  }
+  // Without a minimum the turned phone keeps its narrow play area (the scale of every scene
+  // that does not opt in).
+  eng::Engine e(std::make_unique<eng::NullBackend>(844, 390));
+  e.setPlayAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+  auto& ui = e.createObject("Canvas").addComponent<eng::UICanvas>();
+  EXPECT_FLOAT_EQ(ui.scaleFactor(), 219.0f / 540);
+  EXPECT_FLOAT_EQ(ui.origin().x, 312);
+}
+
 TEST(PlayArea, ItIsTheLargestCentredRectangleOfTheRange) {
   struct Case {
     int w, h;

@@ -84,7 +84,7 @@ float screenShare(eng::Engine& engine, const std::string& name, bool* insideArea
   } else {
     return 0;
   }
-  const eng::Rect area = engine.playArea();
+  const eng::Rect area = touch_test::worldArea(engine);
   const eng::Rect onScreen{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
   if (insideArea != nullptr) *insideArea = inside(area, onScreen);
   if (rect != nullptr) *rect = onScreen;
@@ -103,6 +103,7 @@ void expectSoundLayout(eng::Engine& engine, const std::vector<touch_test::Target
   const bool popupOpen = first > 0;
   std::vector<touch_test::Target> targets;
   std::vector<Piece> texts, titles, drawn;
+  std::vector<eng::Rect> textAreas;  // the area each text's canvas lays out in
   for (std::size_t i = first; i < order.size(); ++i) {
     eng::UIElement* e = order[i];
     if (!e->isActiveAndEnabled()) continue;
@@ -118,22 +119,33 @@ void expectSoundLayout(eng::Engine& engine, const std::vector<touch_test::Target
       drawn.push_back({e->gameObject().name(), r});
     }
     if (auto* b = e->gameObject().getComponent<eng::UIButton>(); b && b->element() == e) {
-      targets.push_back({e->gameObject().name(), corners(r)});
+      const eng::UICanvas* canvas = e->canvas();
+      targets.push_back({e->gameObject().name(), corners(r),
+                         canvas != nullptr ? touch_test::canvasArea(*canvas) : eng::Rect{}});
     }
     if (auto* t = dynamic_cast<eng::UIText*>(e);
         t && !t->text.empty() && t->color.a > 0 && !parked) {
       texts.push_back({e->gameObject().name(), r});
+      const eng::UICanvas* canvas = e->canvas();
+      textAreas.push_back(canvas != nullptr ? touch_test::canvasArea(*canvas) : engine.playArea());
       if (isTitle(*t)) titles.push_back({e->gameObject().name(), r});
     }
   }
   const int width = engine.screenWidth(), height = engine.screenHeight();
   std::vector<touch_test::Target> all = targets;
-  if (!popupOpen) all.insert(all.end(), worldTargets.begin(), worldTargets.end());
+  if (!popupOpen) {
+    // The world's targets lie in the area the scene's world is laid out in.
+    const eng::Rect world = touch_test::worldArea(engine);
+    for (touch_test::Target t : worldTargets) {
+      if (t.area.w <= 0) t.area = world;
+      all.push_back(std::move(t));
+    }
+  }
   touch_test::expectFingerSizedAndSafe(all, width, height, where);
 
-  const eng::Rect safe = touch_test::safeArea(width, height);
-  for (const Piece& t : texts)
-    EXPECT_TRUE(inside(safe, t.rect)) << where << " text " << t.name << " leaves the safe area";
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_TRUE(inside(touch_test::safeAreaOf(textAreas[i]), texts[i].rect))
+        << where << " text " << texts[i].name << " leaves the safe area";
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j)
       EXPECT_FALSE(overlap(all[i].outline, all[j].outline))

@@ -1,6 +1,7 @@
 // Turning the phone or resizing the window while a scene runs: mid-stroke, mid-tween and with a
 // popup open. The game's state stays as it was, the paint canvas keeps every pixel, and the
-// layout is sound in the new shape from the next frame on.
+// layout is sound in the new shape from the next frame on (the finger scene's own landscape
+// layout in a phone turned, its portrait one when it turns back).
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   player().dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y, 0});
   ASSERT_EQ(State_Control::States, 3);
   const auto painted = canvasPixels(engine());
+  const auto tabRect = [this] {
+    return player().object("PolishTab")->getComponent<eng::UIElement>()->screenRect();
+  };
+  const auto nailOnScreen = [this] {
+    return engine().mainCamera()->worldToScreenPoint(content::finger::kNailCentre);
+  };
+  const eng::Rect portraitTab = tabRect();
+  const eng::Vec3 portraitNail = nailOnScreen();
 
   // Landscape: the pixel under the finger now lies elsewhere in the game, so the turn lifts the
   // finger; the brush goes back to its rest as after any lift, and paints nothing on its way.
@@ -62,6 +71,19 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   EXPECT_EQ(canvasPixels(engine()), painted) << "the turn changed the canvas";
   EXPECT_FALSE(engine().input().pointerHeld());
   layout_test::expectSoundLayout(engine(), {}, {{"plate_curve", 0.03f}}, "turned mid-stroke");
+  // Turned, the nail stands in the left half of the window, shown by the window's height, and
+  // the palette beside it at 48 dp.
+  EXPECT_LT(nailOnScreen().x, 844 / 2.0f);
+  EXPECT_GT(tabRect().x, nailOnScreen().x + 100);
+  EXPECT_GE(tabRect().w, 48.0f);
+  EXPECT_FLOAT_EQ(engine().mainCamera()->orthographicSize, 4.5f);
+  // From one landscape shape to another, the nail keeps its place from the window's left edge.
+  const float nailX = nailOnScreen().x;
+  resize(engine(), 915, 412);
+  player().frames(1);
+  EXPECT_NEAR(nailOnScreen().x, nailX * 412 / 390, 0.5f);
+  resize(engine(), 844, 390);
+  player().frames(1);
 
   // Pressed again in the new shape, the brush paints on.
   player().press("Paint_brush");
@@ -72,6 +94,13 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   resize(engine(), 390, 844);
   player().frames(2);
   EXPECT_EQ(State_Control::States, 3);
+  // Turned back, the portrait layout returns as it was.
+  const eng::Rect back = tabRect();
+  EXPECT_FLOAT_EQ(back.x, portraitTab.x);
+  EXPECT_FLOAT_EQ(back.y, portraitTab.y);
+  EXPECT_FLOAT_EQ(back.w, portraitTab.w);
+  EXPECT_FLOAT_EQ(nailOnScreen().x, portraitNail.x);
+  EXPECT_FLOAT_EQ(nailOnScreen().y, portraitNail.y);
 }
 
 class ResizeWithABarOpen : public finger_test::FingerGame {

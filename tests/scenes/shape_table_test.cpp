@@ -70,9 +70,9 @@ std::vector<Target> fingerTargets(eng::Engine& e) {
     out.push_back({icon->name(), touch_test::onScreen(
                                      camera, *icon->gameObject().getComponent<eng::Collider2D>())});
   }
-  const eng::Rect area = e.playArea();
+  const eng::Rect area = touch_test::worldArea(e);
   for (ToolDrag* tool : e.findComponents<ToolDrag>()) {
-    // The tools take turns at one rest position; the others wait beside the play area.
+    // The tools take turns at one rest position; the others wait out of sight.
     const eng::Vec3 now = camera.worldToScreenPoint(tool->transform().position());
     if (!tool->isActiveAndEnabled() || !area.contains({now.x, now.y})) continue;
     const eng::Vec3 at = tool->transform().position();

@@ -19,9 +19,10 @@ constexpr float kSideInset = 0.025f;
 // CSS pixel (the shapes of the tables are sizes in dp).
 constexpr float kMinTargetDp = 48;
 constexpr float kRounding = 0.01f;  // 72 units at 2/3 dp a unit are 48 dp, give or take a float
-// Not finger-sized yet (docs/layout.md, "What is not right yet"): every target of a play area
-// narrower than the narrowest phone, a phone turned to landscape. Its targets are held to the rule
-// before, 9 % of the play area's width.
+// Not finger-sized yet (docs/layout.md, "What is not right yet"): every target laid out in a play
+// area narrower than the narrowest phone (a phone turned to landscape, every scene but the finger
+// scene, whose canvas then covers the window). Its targets are held to the rule before, 9 % of
+// the play area's width.
 constexpr float kNarrowestPortraitDp = 360;
 constexpr float kProportionalTarget = 0.09f;
 
@@ -54,8 +55,10 @@ std::vector<Target> buttonTargets(eng::Engine& engine) {
     const eng::UIElement* element = b->element();
     if (element == nullptr) continue;
     const eng::Rect r = element->screenRect();
+    const eng::UICanvas* canvas = element->canvas();
     out.push_back({b->gameObject().name(),
-                   {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}});
+                   {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
+                   canvas != nullptr ? canvasArea(*canvas) : eng::Rect{}});
   }
   return out;
 }
@@ -75,16 +78,35 @@ eng::Rect playArea(int width, int height) {
 }
 
 eng::Rect safeArea(int width, int height) {
-  const eng::Rect a = playArea(width, height);
+  return safeAreaOf(playArea(width, height));
+}
+
+eng::Rect canvasArea(const eng::UICanvas& canvas) {
+  const float s = canvas.scaleFactor();
+  const eng::Rect r = canvas.canvasRect();
+  const eng::Vec2 o = canvas.origin();
+  return {o.x, o.y, r.w * s, r.h * s};
+}
+
+eng::Rect worldArea(eng::Engine& engine) {
+  eng::Rect best = engine.playArea();
+  for (eng::UICanvas* c : engine.findComponents<eng::UICanvas>()) {
+    const eng::Rect a = canvasArea(*c);
+    if (c->isActiveAndEnabled() && a.w * a.h > best.w * best.h) best = a;
+  }
+  return best;
+}
+
+eng::Rect safeAreaOf(const eng::Rect& a) {
   return {a.x + a.w * kSideInset, a.y + a.h * kBottomInset, a.w * (1 - 2 * kSideInset),
           a.h * (1 - kTopInset - kBottomInset)};
 }
 
 void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int height,
                               const std::string& where) {
-  const eng::Rect safe = safeArea(width, height);
-  const eng::Rect area = playArea(width, height);
   for (const Target& t : targets) {
+    const eng::Rect area = t.area.w > 0 ? t.area : playArea(width, height);
+    const eng::Rect safe = safeAreaOf(area);
     const std::string what = where + " " + t.name;
     EXPECT_GE(narrowestWidth(t.outline), leastTarget(area))
         << what << " is smaller than a fingertip";

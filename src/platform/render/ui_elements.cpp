@@ -9,28 +9,43 @@ Rect playAreaOf(const ScreenView* screen) {
   return screen ? screen->viewPlayArea() : Rect{};
 }
 
+Rect windowOf(const ScreenView* screen) {
+  return screen ? Rect{0, 0, static_cast<float>(screen->viewWidth()),
+                       static_cast<float>(screen->viewHeight())}
+                : Rect{};
+}
+
+float playAreaScale(const ScreenView* screen, float referenceWidth) {
+  const float w = playAreaOf(screen).w;
+  return referenceWidth > 0 && w > 0 ? w / referenceWidth : 1.0f;
+}
+
 }  // namespace
 
+bool UICanvas::coversWindowAtMinScale() const {
+  return minScale > 0 && playAreaOf(screen_).w > 0 &&
+         playAreaScale(screen_, referenceWidth) < minScale;
+}
+
 float UICanvas::scaleFactor() const {
-  const float w = playAreaOf(screen_).w;
-  return referenceWidth > 0 && w > 0 ? w / referenceWidth : 1.0f;
+  return coversWindowAtMinScale() ? minScale : playAreaScale(screen_, referenceWidth);
 }
 
 Rect UICanvas::canvasRect() const {
   const float s = scaleFactor();
-  const Rect area = playAreaOf(screen_);
+  const Rect area = coversWindowAtMinScale() ? windowOf(screen_) : playAreaOf(screen_);
   return Rect{0, 0, area.w / s, area.h / s};
 }
 
 Rect UICanvas::windowRect() const {
   const float s = scaleFactor();
-  const Rect area = playAreaOf(screen_);
-  return Rect{-area.x / s, -area.y / s, static_cast<float>(screen_ ? screen_->viewWidth() : 0) / s,
-              static_cast<float>(screen_ ? screen_->viewHeight() : 0) / s};
+  const Vec2 o = origin();
+  const Rect window = windowOf(screen_);
+  return Rect{-o.x / s, -o.y / s, window.w / s, window.h / s};
 }
 
 Vec2 UICanvas::origin() const {
-  const Rect area = playAreaOf(screen_);
+  const Rect area = coversWindowAtMinScale() ? windowOf(screen_) : playAreaOf(screen_);
   return {area.x, area.y};
 }
 

@@ -5,12 +5,14 @@
 // play area (Engine::playArea, the portrait part of the screen the game is laid out in), is
 // `referenceWidth` units wide and as tall as the play area's aspect gives, and one unit is play
 // area width / referenceWidth pixels. So the UI scales with the play area, never with the
-// window's width alone, and keeps its place in any window shape. An element that `coversWindow`
-// (backgrounds, popup backdrops) fills the whole window instead. Each UIElement is placed relative
-// to its parent element's rectangle: `anchor` (0..1) picks the point in the parent rectangle, the
-// transform's local position (x, y) offsets from it in canvas units, `size` × the local scale is
-// its size and `pivot` (0..1) is the point of the element that sits there. Rotation is not used by
-// UI.
+// window's width alone, and keeps its place in any window shape. A canvas with a `minScale` opts
+// out where the play area is too small for fingertips (a phone turned to landscape): when the
+// play area's scale falls below it, the canvas covers the whole window at `minScale`. An element
+// that `coversWindow` (backgrounds, popup backdrops) fills the whole window instead. Each UIElement
+// is placed relative to its parent element's rectangle: `anchor` (0..1) picks the point in the
+// parent rectangle, the transform's local position (x, y) offsets from it in canvas units, `size` ×
+// the local scale is its size and `pivot` (0..1) is the point of the element that sits there.
+// Rotation is not used by UI.
 //
 // UI draws after the world, canvas by canvas (sortingOrder), elements in hierarchy order
 // (parents before children, children in order). Buttons, hit testing and the event system are
@@ -28,10 +30,16 @@ class UICanvas : public Component {
  public:
   float referenceWidth = 540;
   int sortingOrder = 0;
+  // Screen pixels per unit the canvas never goes below (0 = none): below it the canvas covers
+  // the whole window at this scale instead of the play area.
+  float minScale = 0;
   float scaleFactor() const;  // screen pixels per canvas unit
-  Rect canvasRect() const;    // the play area in canvas units, origin bottom-left
-  Rect windowRect() const;    // the whole window in canvas units (same origin; x, y <= 0)
-  Vec2 origin() const;        // the screen pixel of canvas point (0, 0)
+  // Whether the canvas covers the whole window at `minScale` rather than the play area.
+  bool coversWindowAtMinScale() const;
+  Rect canvasRect()
+      const;  // the laid-out area (play area or window) in canvas units, origin bottom-left
+  Rect windowRect() const;  // the whole window in canvas units (same origin; x, y <= 0)
+  Vec2 origin() const;      // the screen pixel of canvas point (0, 0)
   // The screen the canvas lays out on; the engine hands itself over when the canvas is attached.
   void setScreen(const ScreenView* screen) { screen_ = screen; }
 

@@ -1,0 +1,53 @@
+#pragma once
+// Where UI pieces stand on a short landscape canvas: a phone turned to landscape, whose portrait
+// play area would be narrower than the narrowest phone. Such a canvas sets its `minScale` to
+// kLandscapeMinScale and then covers the whole window (UICanvas::coversWindowAtMinScale); a
+// LandscapeLayout moves each registered piece between its portrait place (as built) and its
+// landscape place in the frame the canvas changes, so a turn mid-scene re-lays at once.
+
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace content {
+
+// 2/3 pixels a unit: the game's 72-unit targets are 48 dp.
+inline constexpr float kLandscapeMinScale = 2.0f / 3.0f;
+
+// The safe insets of a landscape canvas (canvas units at 2/3 dp a unit): a turned phone keeps its
+// notch and rounded corners at the sides and little at the top and bottom.
+namespace landscape_safe {
+inline constexpr float kTop = 40;
+inline constexpr float kBottom = 30;
+inline constexpr float kSide = 36;
+}  // namespace landscape_safe
+
+// Whether the canvas lays out for a short landscape window: covering the window at its minimum
+// scale, in a window wider than the portrait play area's widest shape.
+bool isShortLandscape(const eng::UICanvas& canvas, const eng::Engine& engine);
+
+class LandscapeLayout : public eng::Component {
+ public:
+  eng::UICanvas* canvas = nullptr;
+  // Registers a piece: its place as built is its portrait one.
+  void add(eng::UIElement& piece, eng::Vec2 anchor, eng::Vec2 offset);
+  bool landscape() const { return landscape_; }
+
+ protected:
+  void onStart() override { apply(); }
+  void onFrame() override { apply(); }
+
+ private:
+  struct Place {
+    eng::Vec2 anchor, offset;
+  };
+  struct Entry {
+    eng::UIElement* piece;
+    Place portrait, landscape;
+  };
+  void apply();
+  std::vector<Entry> entries_;
+  bool landscape_ = false;
+};
+
+}  // namespace content
