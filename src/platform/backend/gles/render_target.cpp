@@ -22,6 +22,9 @@ bool RenderTarget::create(int width, int height) {
   release();
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  // A lost context (the browser's, before its lost event arrives) answers every query with 0;
+  // nothing can be made until it is back, and the backend reports the loss itself.
+  if (maxSize <= 0) return false;
   if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
     Log::error(msg::RenderTargetSizeUnsupported, {width, height});
     return false;
