@@ -31,11 +31,7 @@ std::vector<Target> fingerTargetsOf(eng::Engine& e) {
   }
   for (ToolDrag* tool : e.findComponents<ToolDrag>()) {
     // Where the player picks it up: its rest position.
-    const eng::Vec3 at = tool->transform().position();
-    const eng::Vec2 shift{tool->Initial.x - at.x, tool->Initial.y - at.y};
-    out.push_back(
-        {tool->name(),
-         touch_test::onScreen(camera, *tool->gameObject().getComponent<eng::Collider2D>(), shift)});
+    out.push_back({tool->name(), touch_test::atRest(camera, *tool)});
   }
   return out;
 }

@@ -75,11 +75,7 @@ std::vector<Target> fingerTargets(eng::Engine& e) {
     // The tools take turns at one rest position; the others wait out of sight.
     const eng::Vec3 now = camera.worldToScreenPoint(tool->transform().position());
     if (!tool->isActiveAndEnabled() || !area.contains({now.x, now.y})) continue;
-    const eng::Vec3 at = tool->transform().position();
-    const eng::Vec2 shift{tool->Initial.x - at.x, tool->Initial.y - at.y};
-    out.push_back(
-        {tool->name(),
-         touch_test::onScreen(camera, *tool->gameObject().getComponent<eng::Collider2D>(), shift)});
+    out.push_back({tool->name(), touch_test::atRest(camera, *tool)});
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/tool_drag.h"
 #include "shell/play_shape.h"
 
 namespace touch_test {
@@ -71,6 +72,12 @@ std::vector<eng::Vec2> onScreen(const eng::Camera& camera, const eng::Collider2D
     out.push_back({s.x, s.y});
   }
   return out;
+}
+
+std::vector<eng::Vec2> atRest(const eng::Camera& camera, const ToolDrag& tool) {
+  const eng::Vec3 at = tool.transform().position();
+  const eng::Vec2 shift{tool.Initial.x - at.x, tool.Initial.y - at.y};
+  return onScreen(camera, *tool.gameObject().getComponent<eng::Collider2D>(), shift);
 }
 
 eng::Rect playArea(int width, int height) {

@@ -10,6 +10,8 @@
 
 #include "platform/engine.h"
 
+class ToolDrag;
+
 namespace touch_test {
 
 struct Screen {
@@ -30,6 +32,8 @@ std::vector<Target> buttonTargets(eng::Engine& engine);
 // A world collider's outline on screen, moved by `shift` (world units).
 std::vector<eng::Vec2> onScreen(const eng::Camera& camera, const eng::Collider2D& collider,
                                 eng::Vec2 shift = {});
+// A tool's touch outline on screen where the player picks it up: moved to its rest position.
+std::vector<eng::Vec2> atRest(const eng::Camera& camera, const ToolDrag& tool);
 // The game's play area of a width x height screen, and its safe area (screen pixels).
 eng::Rect playArea(int width, int height);
 eng::Rect safeArea(int width, int height);
