@@ -5,16 +5,7 @@
 // from the album and from the storage.
 import {assert, step} from './checks.mjs';
 import {decodePng} from './png.mjs';
-
-// The autoplay's blue (#4CC9F0) and its shading, as in road_steps.mjs.
-function blueShare(png) {
-  let blue = 0;
-  for (let i = 0; i < png.rgba.length; i += 4) {
-    const [r, g, b] = [png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]];
-    if (b > 170 && r < 150 && g > 140 && b > r + 60) blue++;
-  }
-  return blue / (png.width * png.height);
-}
+import {blueShare} from './road_steps.mjs';
 
 // The keys the page's album database holds.
 function storedKeys(g) {

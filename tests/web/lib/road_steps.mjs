@@ -20,8 +20,8 @@ const LANDSCAPE = {width: 844, height: 390};  // the same phone turned
 // between two frames' positions.
 const SWEEP_STEP = 24;
 
-// The autoplay's blue (#4CC9F0) and its shading.
-function blueShare(png) {
+// The share of a picture's pixels in the autoplay's blue (#4CC9F0) and its shading.
+export function blueShare(png) {
   let blue = 0;
   for (let i = 0; i < png.rgba.length; i += 4) {
     const [r, g, b] = [png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]];
