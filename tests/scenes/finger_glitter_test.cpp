@@ -20,11 +20,7 @@ class Glitter : public FingerGame {};
 TEST_F(Glitter, OneSweepOfTheWandAcrossTheNailFindsEveryStickerOfItsSet) {
   for (int variant : {0, 2}) {  // three stickers each (sets 1 and 3)
     enterFingerScene(variant);
-    waitForTheIntro();
-    slideIn(1);
-    clipEveryPiece();
-    player().seconds(0.6f);
-    slideIn(2);
+    clipAndBringThePolish();
     paintNail("Paint_brush", [] { return State_Control::States >= State_Control::Painted; });
     player().seconds(0.7f);
     ASSERT_EQ(State_Control::States, State_Control::Glittering);

@@ -71,13 +71,7 @@ TEST_P(FingerScene, TheIntroBringsEverythingInAndHandsTheClipperOverAt302Seconds
 TEST_P(FingerScene, TheStagesPlayThroughToTheCameraAndLeaveButtons) {
   const int variant = GetParam();
   enterFingerScene(variant);
-  waitForTheIntro();
-  slideIn(1);
-  clipEveryPiece();
-  player().seconds(0.6f);
-  ASSERT_EQ(State_Control::States, State_Control::Painting);
-
-  slideIn(2);
+  clipAndBringThePolish();
   paintNail("Paint_brush", [] { return PaintBrushl_Working1::instance->target_lock; });
   const auto* polish =
       player().object("MainColour" + std::to_string(variant))->findInChildren("NailPolish");

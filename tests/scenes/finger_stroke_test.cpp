@@ -25,12 +25,7 @@ class FastSwipe : public FingerGame {
 
 TEST_F(FastSwipe, ACrossingInThreeFramesLeavesOneConnectedStroke) {
   enterFingerScene(1);
-  waitForTheIntro();
-  slideIn(1);
-  clipEveryPiece();
-  player().seconds(0.6f);
-  ASSERT_EQ(State_Control::States, State_Control::Painting);
-  slideIn(2);
+  clipAndBringThePolish();
   TavrinMasking* canvas = polish();
   ASSERT_NE(canvas, nullptr);
 

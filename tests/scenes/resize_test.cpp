@@ -44,11 +44,7 @@ class TurnMidStroke : public finger_test::FingerGame {
 TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   using content::finger::kNailCentre;
   enterFingerScene(1);
-  waitForTheIntro();
-  slideIn(1);
-  clipEveryPiece();
-  player().seconds(0.6f);
-  slideIn(2);
+  clipAndBringThePolish();
   player().press("Paint_brush");
   player().dragTo(eng::Vec3{kNailCentre.x - 0.5f, kNailCentre.y, 0});
   player().dragTo(eng::Vec3{kNailCentre.x + 0.5f, kNailCentre.y, 0});

@@ -1,8 +1,11 @@
 #include "support/finger_game.h"
 
+#include <gtest/gtest.h>
+
 #include "design/Random_reference.h"
 #include "level/Hand_working.h"
 #include "level/PaintBrushl_Working1.h"
+#include "level/State_Control.h"
 #include "scenes/finger_scene.h"
 #include "scenes/scene_builders.h"
 #include "support/test_player.h"
@@ -83,12 +86,17 @@ void FingerGame::placeStickers() {
   player_->lift();
 }
 
-void FingerGame::playTheStages() {
+void FingerGame::clipAndBringThePolish() {
   waitForTheIntro();
   slideIn(1);
   clipEveryPiece();
   player_->seconds(0.6f);
+  ASSERT_EQ(State_Control::States, State_Control::Painting) << "the clipping stage did not end";
   slideIn(2);
+}
+
+void FingerGame::playTheStages() {
+  clipAndBringThePolish();
   paintNail("Paint_brush", [] { return PaintBrushl_Working1::instance->target_lock; });
   player_->seconds(0.6f);
   slideIn(3);

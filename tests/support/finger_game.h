@@ -56,6 +56,9 @@ class FingerGame : public ::testing::Test {
   // the sweep gives up; the finger stays down.
   void sweepUntil(const std::function<bool()>& done);
   void placeStickers();
+  // From the scene's first frame: the intro, the clipping stage played through, and the polish
+  // brush slid in (the stage is Painting).
+  void clipAndBringThePolish();
   // The three stages in order, up to the camera and leave buttons.
   void playTheStages();
 
