@@ -1,5 +1,7 @@
 #include "scenes/landscape_layout.h"
 
+#include <utility>
+
 #include "shell/play_shape.h"
 
 namespace content {
@@ -10,26 +12,41 @@ bool isShortLandscape(const eng::UICanvas& canvas, const eng::Engine& engine) {
          canvas.coversWindowAtMinScale();
 }
 
-void LandscapeLayout::add(eng::UIElement& piece, eng::Vec2 anchor, eng::Vec2 offset) {
+void LandscapeLayout::add(eng::UIElement& piece, const LandscapePlace& place) {
   const eng::Vec3 p = piece.transform().localPosition();
-  entries_.push_back({&piece, {piece.anchor, {p.x, p.y}}, {anchor, offset}});
+  const Place portrait{piece.anchor, {p.x, p.y}, piece.size};
+  const Place landscape{place.anchor, place.offset, place.size.value_or(piece.size)};
+  entries_.push_back({&piece, portrait, landscape});
   // A piece added while the canvas is already landscape takes its place at once.
-  if (landscape_) {
-    piece.anchor = anchor;
-    piece.transform().setLocalPosition({offset.x, offset.y, p.z});
-  }
+  if (landscape_) put(piece, landscape);
+}
+
+void LandscapeLayout::onTurn(std::function<void(bool landscape)> turned) {
+  if (landscape_) turned(true);
+  turned_.push_back(std::move(turned));
+}
+
+void LandscapeLayout::put(eng::UIElement& piece, const Place& place) {
+  const float z = piece.transform().localPosition().z;
+  piece.anchor = place.anchor;
+  piece.size = place.size;
+  piece.transform().setLocalPosition({place.offset.x, place.offset.y, z});
 }
 
 void LandscapeLayout::apply() {
   const bool now = canvas != nullptr && isShortLandscape(*canvas, engine());
   if (now == landscape_) return;
   landscape_ = now;
-  for (const Entry& e : entries_) {
-    const Place& place = now ? e.landscape : e.portrait;
-    const float z = e.piece->transform().localPosition().z;
-    e.piece->anchor = place.anchor;
-    e.piece->transform().setLocalPosition({place.offset.x, place.offset.y, z});
-  }
+  for (const Entry& e : entries_) put(*e.piece, now ? e.landscape : e.portrait);
+  for (const auto& turned : turned_) turned(now);
+}
+
+LandscapeLayout& addLandscapeLayout(eng::Engine& engine, eng::UICanvas& canvas,
+                                    const std::string& name) {
+  canvas.minScale = kLandscapeMinScale;
+  auto& layout = engine.createObject(name).addComponent<LandscapeLayout>();
+  layout.canvas = &canvas;
+  return layout;
 }
 
 }  // namespace content

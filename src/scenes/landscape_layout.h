@@ -4,7 +4,14 @@
 // kLandscapeMinScale and then covers the whole window (UICanvas::coversWindowAtMinScale); a
 // LandscapeLayout moves each registered piece between its portrait place (as built) and its
 // landscape place in the frame the canvas changes, so a turn mid-scene re-lays at once.
+//
+//   LandscapeLayout& layout = addLandscapeLayout(engine, *canvas);
+//   layout.add(*play.element(), {.anchor = {0.75f, 0.5f}, .offset = {0, -40}});
+//   layout.onTurn([&](bool landscape) { ... });  // anything a place cannot say
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -26,11 +33,24 @@ inline constexpr float kSide = 36;
 // scale, in a window wider than the portrait play area's widest shape.
 bool isShortLandscape(const eng::UICanvas& canvas, const eng::Engine& engine);
 
+// A piece's place on the landscape canvas; a size left out keeps the size it was built with.
+struct LandscapePlace {
+  eng::Vec2 anchor{0.5f, 0.5f};
+  eng::Vec2 offset{};
+  std::optional<eng::Vec2> size{};
+};
+
 class LandscapeLayout : public eng::Component {
  public:
   eng::UICanvas* canvas = nullptr;
   // Registers a piece: its place as built is its portrait one.
-  void add(eng::UIElement& piece, eng::Vec2 anchor, eng::Vec2 offset);
+  void add(eng::UIElement& piece, const LandscapePlace& place);
+  void add(eng::UIElement& piece, eng::Vec2 anchor, eng::Vec2 offset) {
+    add(piece, {.anchor = anchor, .offset = offset});
+  }
+  // Called with true when the canvas turns to landscape and with false when it turns back, in
+  // the frame it turns (and at once if it already has), after the pieces have moved.
+  void onTurn(std::function<void(bool landscape)> turned);
   bool landscape() const { return landscape_; }
 
  protected:
@@ -39,15 +59,22 @@ class LandscapeLayout : public eng::Component {
 
  private:
   struct Place {
-    eng::Vec2 anchor, offset;
+    eng::Vec2 anchor, offset, size;
   };
   struct Entry {
     eng::UIElement* piece;
     Place portrait, landscape;
   };
+  static void put(eng::UIElement& piece, const Place& place);
   void apply();
   std::vector<Entry> entries_;
+  std::vector<std::function<void(bool)>> turned_;
   bool landscape_ = false;
 };
+
+// Gives `canvas` the landscape minimum scale and a LandscapeLayout that follows it (object
+// `name`).
+LandscapeLayout& addLandscapeLayout(eng::Engine& engine, eng::UICanvas& canvas,
+                                    const std::string& name = "LandscapeLayout");
 
 }  // namespace content

@@ -1,14 +1,13 @@
 // Scene 2, the main menu: the title, Play, and the row of settings, privacy and rate buttons,
-// with their popups; the exit popup of the back key; the advertising consent panel with its own
-// privacy panel; the advertising start-up and the banner; the music, which starts here and plays
-// on through every later scene.
+// with their popups (main_menu_popups.h); "My photos"; the advertising start-up and the banner;
+// the music, which starts here and plays on through every later scene.
 
 #include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
+#include "scenes/main_menu_popups.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Banner_Show_off.h"
-#include "shell/ConcentAndPolicy.h"
 #include "shell/Initialize_Ads.h"
 #include "shell/UiControl.h"
 #include "shell/sound_controller.h"
@@ -16,10 +15,6 @@
 namespace content {
 
 namespace {
-
-constexpr const char* kPrivacyText =
-    "Your designs and photos stay on this device. Photos are saved only when you press save. "
-    "Adverts may use your consent choice to decide what they show.";
 
 // The Play button breathes gently until it is pressed (pressing switches its animator off).
 void addPulse(eng::GameObject& button) {
@@ -34,16 +29,6 @@ void addPulse(eng::GameObject& button) {
     pulse.tracks.push_back(track);
   }
   button.addComponent<eng::Animator>().clips.push_back(pulse);
-}
-
-eng::UIText& bodyText(SceneKit& kit, eng::GameObject& frame, const std::string& name,
-                      const std::string& text, float y, float height) {
-  return kit.text(frame, name,
-                  {.text = text,
-                   .offset = {0, y},
-                   .size = {380, height},
-                   .fontSize = 26,
-                   .color = theme::kInk});
 }
 
 }  // namespace
@@ -104,105 +89,8 @@ void buildMainMenu(eng::Engine& engine) {
   eng::GameObject& popups = addUiCanvas(engine, "PopupCanvas", 100);
   // "My photos", at the top right beside the logo.
   addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
+  addMainMenuPopups(kit, popups, menu, sounds);
 
-  // The plain settings popup: the rows and a close button that resumes play.
-  Popup settings =
-      addPopup(engine, popups, "SettingsPopup", "ui/panels/panel_large", {460, 580}, "Settings");
-  addSettingsRows(engine, *settings.frame, sounds, 130);
-  kit.button(*settings.frame, "CloseButton",
-             {.art = "ui/buttons/close",
-              .anchor = {1, 1},
-              .offset = {-46, -44},
-              .size = kCloseButtonSize,
-              .onClick = [ui] { ui->Cancel_Button(); }});
-  kit.button(*settings.frame, "SettingsDone",
-             {.art = "ui/buttons/tick",
-              .anchor = {0.5f, 0},
-              .offset = {0, 92},
-              .size = {90, 94},
-              .onClick = [ui] { ui->Cancel_Button(); }});
-
-  Popup rate =
-      addPopup(engine, popups, "RatePopup", "ui/panels/panel_large", {460, 580}, "Rate us");
-  bodyText(kit, *rate.frame, "RateText", "Enjoying the salon? A few stars help us a lot!", 110,
-           120);
-  // Five stars say what rating is; the button below them opens the store page.
-  kit.image(*rate.frame, "RateStars",
-            {.art = "ui/rate_stars", .offset = {0, 10}, .size = {330, 66}})
-      .raycastTarget = false;
-  kit.button(*rate.frame, "RateNow",
-             {.art = "ui/buttons/rate", .offset = {0, -120}, .size = {100, 104}, .onClick = [ui] {
-                ui->RateUs_btn();
-              }});
-  kit.button(*rate.frame, "RateClose",
-             {.art = "ui/buttons/close",
-              .anchor = {1, 1},
-              .offset = {-46, -44},
-              .size = kCloseButtonSize,
-              .onClick = [ui] { ui->Cancel_Button(); }});
-
-  Popup privacy =
-      addPopup(engine, popups, "PrivacyPopup", "ui/panels/panel_large", {460, 580}, "Privacy");
-  bodyText(kit, *privacy.frame, "PrivacyText", kPrivacyText, 60, 300);
-  kit.button(*privacy.frame, "PrivacyOk",
-             {.art = "ui/buttons/accept",
-              .anchor = {0.5f, 0},
-              .offset = {0, 80},
-              .size = kWideButtonSize,
-              .onClick = [ui] { ui->OkPrivacy(); }});
-
-  Popup exit = addExitPopup(engine, popups);
-  kit.button(*exit.frame, "ExitYes",
-             {.art = "ui/buttons/exit_yes",
-              .offset = {-92, kExitButtonsY},
-              .size = kWideButtonSize,
-              .onClick = [ui] { ui->Quit_Game(); }});
-  kit.button(*exit.frame, "ExitNo",
-             {.art = "ui/buttons/exit_no",
-              .offset = {92, kExitButtonsY},
-              .size = kWideButtonSize,
-              .onClick = [ui] { ui->Cancel_Button(); }});
-
-  // The consent panel comes above the first-launch privacy popup: it is answered first.
-  ConcentAndPolicy& consent = engine.createObject("Consent").addComponent<ConcentAndPolicy>();
-  ConcentAndPolicy* c = &consent;
-  Popup consentPanel =
-      addPopup(engine, popups, "ConsentPanel", "ui/panels/panel_large", {460, 580}, "Adverts");
-  bodyText(kit, *consentPanel.frame, "ConsentText",
-           "Can we show adverts picked for you? You can say no and still play everything.", 100,
-           180);
-  kit.button(*consentPanel.frame, "ConsentPrivacy",
-             {.art = "ui/buttons/privacy", .offset = {0, -40}, .size = {80, 83}, .onClick = [c] {
-                c->ShowPrivacy();
-              }});
-  kit.button(*consentPanel.frame, "Accept",
-             {.art = "ui/buttons/accept",
-              .anchor = {0.5f, 0},
-              .offset = {-95, 80},
-              .size = kWideButtonSize,
-              .onClick = [c] { c->Accept(); }});
-  kit.button(*consentPanel.frame, "Decline",
-             {.art = "ui/buttons/decline",
-              .anchor = {0.5f, 0},
-              .offset = {95, 80},
-              .size = kWideButtonSize,
-              .onClick = [c] { c->Decline(); }});
-  Popup consentPrivacy = addPopup(engine, popups, "ConsentPrivacyPanel", "ui/panels/panel_large",
-                                  {460, 580}, "Privacy");
-  bodyText(kit, *consentPrivacy.frame, "ConsentPrivacyText", kPrivacyText, 60, 300);
-  kit.button(*consentPrivacy.frame, "ConsentPrivacyOk",
-             {.art = "ui/buttons/accept",
-              .anchor = {0.5f, 0},
-              .offset = {0, 80},
-              .size = kWideButtonSize,
-              .onClick = [c] { c->PrivacyOkay(); }});
-  consent.consentPanel = consentPanel.root;
-  consent.privacyPanel = consentPrivacy.root;
-
-  menu.Setting_PopUp = settings.root;
-  menu.Exit_PopUp = exit.root;
-  menu.Rate_PopUp = rate.root;
-  menu.Privacy_Policy = privacy.root;
   menu.StartBtn_OffOn = true;
   menu.ItsMainMenu_OrGamePlay = false;
   menu.Setting_Btn = {&settingsButton, &privacyButton, &rateButton};
