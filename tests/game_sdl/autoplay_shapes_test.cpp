@@ -1,5 +1,5 @@
-// The autoplay road through the real scenes and renderer in windows of three shapes: a phone, a
-// tablet and a 16:9 landscape desktop window. Every checkpoint is reached by touches at the
+// The autoplay road through the real scenes and renderer in windows of four shapes: a phone, a
+// tablet, a 16:9 landscape desktop window and a phone turned to landscape. Every checkpoint is reached by touches at the
 // screen positions of the objects, so a control pushed off-screen or covered fails the road.
 // (Named like the seeded roads, so the asan preset leaves these out too.)
 
@@ -48,7 +48,8 @@ TEST_P(AutoplayRoadShapes, ReachEveryCheckpoint) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, AutoplayRoadShapes,
                          ::testing::Values(Shape{"phone", 390, 844}, Shape{"tablet", 820, 1180},
-                                           Shape{"landscape", 1280, 720}),
+                                           Shape{"landscape", 1280, 720},
+                                           Shape{"landscape_phone", 844, 390}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
