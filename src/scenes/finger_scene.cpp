@@ -34,10 +34,9 @@ void buildTopButtons(eng::Engine& e, Parts& parts) {
                                       .anchor = {1, 1},
                                       .offset = {-(safe::kSide + 44 + 100), -(safe::kTop + 44)},
                                       .size = {86, 89}});
-  // Turned to landscape they keep the top right corner, inside its narrower insets.
-  const float landscapeY = -(landscape_safe::kTop + 44);
-  parts.landscape->add(*leave.element(), {1, 1}, {-(landscape_safe::kSide + 44), landscapeY});
-  parts.landscape->add(*camera.element(), {1, 1}, {-(landscape_safe::kSide + 144), landscapeY});
+  // Turned to landscape they join the row above the palette.
+  parts.landscape->add(*leave.element(), {1, 0}, {landscape_row::kLeaveX, landscape_row::kY});
+  parts.landscape->add(*camera.element(), {1, 0}, {landscape_row::kCameraX, landscape_row::kY});
   stages->Camera_btn = &camera.gameObject();
   stages->Scene_out = &leave.gameObject();
 

@@ -126,6 +126,19 @@ struct Parts {
   std::array<eng::GameObject*, 3> tools{};  // "Nail_cutter", "Paint_brush", "Glitter_brush"
 };
 
+// On a phone turned to landscape the scene's buttons stand in one row above the palette's tabs,
+// anchored to the window's bottom right (canvas units): back and the ways out at its left, the
+// gear, the camera and leave at its right. One row leaves the height a 360-pixel-tall window has
+// to the bar, the tabs and the row.
+namespace landscape_row {
+inline constexpr float kY = 385;  // the row's middle above the window's bottom edge
+inline constexpr float kBackX = -529;
+inline constexpr float kFinishX = -399;  // the done and show-off pair
+inline constexpr float kGearX = -271;
+inline constexpr float kCameraX = -176;
+inline constexpr float kLeaveX = -81;
+}  // namespace landscape_row
+
 // The layout for a phone turned to landscape: first, so the builders register their UI pieces
 // with parts.landscape; the view after them (finger_scene_landscape.cpp).
 void addLandscapeLayout(eng::Engine& engine, Parts& parts);

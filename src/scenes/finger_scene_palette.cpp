@@ -300,13 +300,17 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   std::vector<eng::UIElement*> pieces;
   for (eng::GameObject* b : bars) pieces.push_back(b->getComponent<eng::UIElement>());
   for (eng::UIButton* t : tabs) pieces.push_back(t->element());
-  pieces.insert(pieces.end(), {&notice, back.element(), &finish});
+  pieces.push_back(&notice);
   const eng::Vec2 shift{-(kBarWidth / 2 + landscape_safe::kSide),
                         landscape_safe::kBottom - safe::kBottom};
   for (eng::UIElement* piece : pieces) {
     const eng::Vec3 at = piece->transform().localPosition();
     parts.landscape->add(*piece, {1, 0}, {at.x + shift.x, at.y + shift.y});
   }
+  // Back and the ways out lead the row of buttons above the tabs.
+  static_assert(kControlsY + landscape_safe::kBottom - safe::kBottom == landscape_row::kY);
+  parts.landscape->add(*back.element(), {1, 0}, {landscape_row::kBackX, landscape_row::kY});
+  parts.landscape->add(finish, {1, 0}, {landscape_row::kFinishX, landscape_row::kY});
 
   // What a painted colour does to the palette: the k-th button of its bar stands for the k-th
   // layer; the other kind's layers go, since the nail carries one colour.

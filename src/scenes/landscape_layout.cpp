@@ -44,6 +44,7 @@ void LandscapeLayout::apply() {
 LandscapeLayout& addLandscapeLayout(eng::Engine& engine, eng::UICanvas& canvas,
                                     const std::string& name) {
   canvas.minScale = kLandscapeMinScale;
+  canvas.minScaleAspect = kLandscapeLeastAspect;
   auto& layout = engine.createObject(name).addComponent<LandscapeLayout>();
   layout.canvas = &canvas;
   return layout;

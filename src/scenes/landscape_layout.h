@@ -20,6 +20,11 @@ namespace content {
 
 // 2/3 pixels a unit: the game's 72-unit targets are 48 dp.
 inline constexpr float kLandscapeMinScale = 2.0f / 3.0f;
+// The narrowest window, for its height, laid out in landscape. Decided: the finger scene's nail
+// with its tools and its palette need about 1.1 x the height plus 400 pixels side by side at
+// 48 dp, which phones of 19:9 and longer have when turned (760 x 360 and up). A 16:9 or 18:9
+// phone turned keeps the portrait play area in the middle of the window, as a desktop does.
+inline constexpr float kLandscapeLeastAspect = 2.1f;
 
 // The safe insets of a landscape canvas (canvas units at 2/3 dp a unit): a turned phone keeps its
 // notch and rounded corners at the sides and little at the top and bottom.

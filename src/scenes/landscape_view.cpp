@@ -1,5 +1,6 @@
 #include "scenes/landscape_view.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "scenes/landscape_layout.h"
@@ -26,10 +27,16 @@ void LandscapeView::onFrame() {
   if (!now) return;
   // Every frame while landscape: a window resized from one landscape shape to another moves the
   // view's centre with its width.
-  const float aspect =
-      static_cast<float>(engine().screenWidth()) / static_cast<float>(engine().screenHeight());
-  const float halfWidth = view.halfHeight * aspect;
-  camera->orthographicSize = view.halfHeight;
+  const float w = static_cast<float>(engine().screenWidth());
+  const float h = static_cast<float>(engine().screenHeight());
+  float halfHeight = view.halfHeight;
+  if (view.rightReserve > 0 && layout->canvas != nullptr) {
+    const float room = w - view.rightReserve * layout->canvas->scaleFactor();
+    const float span = view.keepRightX - view.worldX;
+    if (room > 0 && span > 0) halfHeight = std::max(halfHeight, span / room * h / 2);
+  }
+  const float halfWidth = halfHeight * w / h;
+  camera->orthographicSize = halfHeight;
   t.setPosition(
       {view.worldX + halfWidth * (1 - 2 * view.windowX), view.centreY, portraitPosition_.z});
   // The play area is only the middle of the window; the scene is laid out over all of it.

@@ -18,6 +18,11 @@ struct LandscapeViewDesc {
   float centreY = 0;     // the world y at the window's middle
   float worldX = 0;      // the world x that stands at `windowX` of the window's width
   float windowX = 0.5f;  // 0 the left edge, 0.5 the middle, 1 the right edge
+  // With the world's left edge at the window's (windowX 0): the UI takes `rightReserve` canvas
+  // units at the window's right, and the world up to `keepRightX` stays left of them, the view
+  // growing past `halfHeight` in a window too narrow for both (0: no reserve).
+  float rightReserve = 0;
+  float keepRightX = 0;
 };
 
 class LandscapeView : public eng::Component {

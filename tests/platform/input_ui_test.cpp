@@ -250,6 +250,26 @@ TEST(PlayArea, AMinimumScaleCoversTheWindowWhereThePlayAreaIsTooSmall) {
   EXPECT_FLOAT_EQ(ui.origin().x, 312);
 }
 
+// The minimum scale applies only in windows wide enough for its aspect: a 16:9 phone turned
+// keeps its play area, a 20:9 one is covered.
+TEST(PlayArea, AMinimumScaleNeedsAWindowOfItsAspect) {
+  struct Case {
+    int w, h;
+    bool covers;
+  };
+  const Case cases[] = {{640, 360, false}, {756, 360, true}, {800, 360, true}, {390, 844, false}};
+  for (const Case& c : cases) {
+    eng::Engine e(std::make_unique<eng::NullBackend>(c.w, c.h));
+    e.setPlayAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+    auto& ui = e.createObject("Canvas").addComponent<eng::UICanvas>();
+    ui.minScale = 2.0f / 3.0f;
+    ui.minScaleAspect = 2.1f;
+    const std::string shape = std::to_string(c.w) + "x" + std::to_string(c.h);
+    EXPECT_EQ(ui.coversWindowAtMinScale(), c.covers) << shape;
+    EXPECT_FLOAT_EQ(ui.origin().x, c.covers ? 0 : e.playArea().x) << shape;
+  }
+}
+
 TEST(PlayArea, ItIsTheLargestCentredRectangleOfTheRange) {
   struct Case {
     int w, h;

@@ -29,10 +29,12 @@ const Screen kShapes[] = {
     {"phone_390x844", 390, 844},       {"phone_412x915", 412, 915},
     {"phone_1080x2400", 1080, 2400},   {"phone_9x21_1080x2520", 1080, 2520},
     {"tablet_820x1180", 820, 1180},    {"tablet_1024x1366", 1024, 1366},
-    {"window_600x700", 600, 700},      {"landscape_844x390", 844, 390},
-    {"landscape_915x412", 915, 412},   {"desktop_1280x720", 1280, 720},
-    {"desktop_1366x768", 1366, 768},   {"desktop_1920x1080", 1920, 1080},
-    {"desktop_3440x1440", 3440, 1440}, {"desktop_3840x2160", 3840, 2160},
+    {"window_600x700", 600, 700},      {"landscape_640x360", 640, 360},
+    {"landscape_760x360", 760, 360},   {"landscape_800x360", 800, 360},
+    {"landscape_844x390", 844, 390},   {"landscape_915x412", 915, 412},
+    {"desktop_1280x720", 1280, 720},   {"desktop_1366x768", 1366, 768},
+    {"desktop_1920x1080", 1920, 1080}, {"desktop_3440x1440", 3440, 1440},
+    {"desktop_3840x2160", 3840, 2160},
 };
 
 // The share of the play area the key objects cover at least: the hand cards of the carousel, each

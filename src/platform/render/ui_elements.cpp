@@ -23,7 +23,8 @@ float playAreaScale(const ScreenView* screen, float referenceWidth) {
 }  // namespace
 
 bool UICanvas::coversWindowAtMinScale() const {
-  return minScale > 0 && playAreaOf(screen_).w > 0 &&
+  const Rect window = windowOf(screen_);
+  return minScale > 0 && playAreaOf(screen_).w > 0 && window.w >= minScaleAspect * window.h &&
          playAreaScale(screen_, referenceWidth) < minScale;
 }
 

@@ -31,8 +31,11 @@ class UICanvas : public Component {
   float referenceWidth = 540;
   int sortingOrder = 0;
   // Screen pixels per unit the canvas never goes below (0 = none): below it the canvas covers
-  // the whole window at this scale instead of the play area.
+  // the whole window at this scale instead of the play area, in windows at least
+  // `minScaleAspect` times as wide as they are tall (a layout over the whole window needs room
+  // beside the play area; in a narrower window the canvas keeps the play area's scale).
   float minScale = 0;
+  float minScaleAspect = 0;
   float scaleFactor() const;  // screen pixels per canvas unit
   // Whether the canvas covers the whole window at `minScale` rather than the play area.
   bool coversWindowAtMinScale() const;
