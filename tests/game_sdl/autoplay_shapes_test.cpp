@@ -1,7 +1,7 @@
 // The autoplay road through the real scenes and renderer in windows of four shapes: a phone, a
-// tablet, a 16:9 landscape desktop window and a phone turned to landscape. Every checkpoint is reached by touches at the
-// screen positions of the objects, so a control pushed off-screen or covered fails the road.
-// (Named like the seeded roads, so the asan preset leaves these out too.)
+// tablet, a 16:9 landscape desktop window and a phone turned to landscape. Every checkpoint is
+// reached by touches at the screen positions of the objects, so a control pushed off-screen or
+// covered fails the road. (Named like the seeded roads, so the asan preset leaves these out too.)
 
 #include <gtest/gtest.h>
 
