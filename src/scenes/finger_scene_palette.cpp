@@ -300,7 +300,6 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   std::vector<eng::UIElement*> pieces;
   for (eng::GameObject* b : bars) pieces.push_back(b->getComponent<eng::UIElement>());
   for (eng::UIButton* t : tabs) pieces.push_back(t->element());
-  pieces.push_back(&notice);
   const eng::Vec2 shift{-(kBarWidth / 2 + landscape_safe::kSide),
                         landscape_safe::kBottom - safe::kBottom};
   for (eng::UIElement* piece : pieces) {
@@ -311,6 +310,9 @@ void buildPalette(eng::Engine& e, Parts& parts) {
   static_assert(kControlsY + landscape_safe::kBottom - safe::kBottom == landscape_row::kY);
   parts.landscape->add(*back.element(), {1, 0}, {landscape_row::kBackX, landscape_row::kY});
   parts.landscape->add(finish, {1, 0}, {landscape_row::kFinishX, landscape_row::kY});
+  // The locked tab's notice clears the whole row (the ways out it would meet are hidden until a
+  // colour is painted, and so is the notice after).
+  parts.landscape->add(notice, {1, 0}, {shift.x, landscape_row::kY + 75});
 
   // What a painted colour does to the palette: the k-th button of its bar stands for the k-th
   // layer; the other kind's layers go, since the nail carries one colour.

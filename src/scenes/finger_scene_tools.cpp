@@ -106,6 +106,20 @@ eng::ParticleSystem& hint(eng::Engine& e, const char* name, eng::Vec3 at) {
   return p;
 }
 
+// A stage tool slides out to the right when its job is done (the clipper to x 15, the brushes
+// to 17), past the portrait view's edge; a landscape window shows that far, so a tool that has
+// slid out is hidden there and shows again should it come back.
+class SlidOutTools : public eng::Component {
+ public:
+  static constexpr float kGoneX = 14.99f;
+  std::vector<eng::SpriteRenderer*> tools;
+
+ protected:
+  void onFrame() override {
+    for (eng::SpriteRenderer* t : tools) t->setEnabled(t->transform().position().x < kGoneX);
+  }
+};
+
 Brush_Dragging& designBrush(SceneKit& kit, const char* name, const ToolLook& look,
                             const char* tipFamily, const std::array<const char*, kColours>& colours,
                             std::vector<eng::GameObject*>& tips, eng::ParticleSystem& done) {
@@ -304,6 +318,9 @@ void buildTools(eng::Engine& e, Parts& parts) {
   parts.sceneIntro = &sceneIntro;
   parts.icons = icons;
   parts.tools = {&cutter, &brush, &sparkle};
+  auto& slidOut = e.createObject("SlidOutTools").addComponent<SlidOutTools>();
+  for (eng::GameObject* t : parts.tools)
+    slidOut.tools.push_back(t->getComponent<eng::SpriteRenderer>());
 
   buildIntro(parts, sceneIntro);
 }

@@ -78,6 +78,10 @@ TEST_F(TurnMidStroke, ThePolishKeepsEveryPixelAndTheStrokeGoesOn) {
   resize(engine(), 915, 412);
   player().frames(1);
   EXPECT_NEAR(nailOnScreen().x, nailX * 412 / 390, 0.5f);
+  // The clipper slid out to the right when the clipping was done; the wider view reaches that
+  // far, and it is not drawn there.
+  EXPECT_FALSE(
+      player().object("Nail_cutter")->getComponent<eng::SpriteRenderer>()->isActiveAndEnabled());
   resize(engine(), 844, 390);
   player().frames(1);
 
