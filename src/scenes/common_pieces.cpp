@@ -1,6 +1,8 @@
 #include "scenes/common_pieces.h"
 
 #include "scenes/assets.h"
+#include "scenes/popup_layout.h"
+#include "scenes/popup_wide.h"
 #include "shell/BgSoundController.h"
 #include "shell/CameraPropertiesCheck.h"
 #include "shell/SettingPopup.h"
@@ -40,6 +42,8 @@ constexpr float kIconX = 30;
 constexpr eng::Vec2 kIconSize{48, 50};
 constexpr float kLabelLeft = 66;
 constexpr float kLabelWidth = 100;
+// The distance between the two buttons of a wide popup's button column.
+constexpr float kWideButtonStep = 110;
 
 // Starts the kept music once; a copy that a later scene builds is destroyed before its first
 // frame, so it never starts.
@@ -73,7 +77,9 @@ eng::GameObject& popupCanvas(eng::Engine& engine) {
   for (eng::GameObject* o : engine.objects()) {
     if (o->name() == kPopupCanvas && o->getComponent<eng::UICanvas>() != nullptr) return *o;
   }
-  return SceneKit(engine).canvas(kPopupCanvas, kPopupCanvasOrder);
+  eng::GameObject& canvas = SceneKit(engine).canvas(kPopupCanvas, kPopupCanvasOrder);
+  popupLayout(engine, canvas);
+  return canvas;
 }
 
 eng::UIText& word(SceneKit& kit, eng::GameObject& parent, std::string name, std::string text,
@@ -296,6 +302,12 @@ SettingsPopupParts addSettingsPopup(eng::Engine& engine, eng::GameObject& canvas
                                   .offset = {70, 92},
                                   .size = {90, 94},
                                   .onClick = [settings] { settings->Exit_Btn(); }});
+
+  // On a phone turned to landscape: the rows on the left, home over exit on the right.
+  WidePopup wide(popupLayout(engine, popupCanvas(engine)), parts.panel);
+  placeSettingsRows(wide, parts.rows);
+  wide.place(*parts.homeButton, {wide::kRightX, wide::kBodyY + kWideButtonStep / 2});
+  wide.place(*parts.exitButton, {wide::kRightX, wide::kBodyY - kWideButtonStep / 2});
 
   popup.SettingPanelPopup = parts.panel.root;
   popup.stbtn = parts.openButton;

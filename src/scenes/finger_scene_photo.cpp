@@ -8,6 +8,7 @@
 #include "scenes/common_pieces.h"
 #include "scenes/finger_scene.h"
 #include "scenes/hand_overview_photo.h"
+#include "scenes/popup_layout.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes_messages.h"
 
@@ -22,6 +23,12 @@ constexpr eng::Vec2 kPanelSize{490, 430};
 constexpr eng::Vec2 kPreviewSize{418, 279};
 constexpr float kPreviewY = 40.5f;
 constexpr float kPanelButtonsY = -157;
+// On a phone turned to landscape the notice at the bottom's middle would lie over the share
+// panel's buttons (the panel fills most of the window's height), so the panel stands left of the
+// middle and the notice slides up in the room at its right, inside the safe sides from 760 x 360
+// (canvas 1140 wide: the panel spans 155 to 645, the notice 700 to 1100, the safe side 1104).
+constexpr float kLandscapePanelX = -170;
+constexpr float kLandscapeNoticeX = 330;
 // Below everything the subject draws.
 constexpr int kBackdropOrder = -1000;
 
@@ -101,6 +108,17 @@ eng::GameObject& addSavedNotice(SceneKit& kit, eng::GameObject& canvas) {
   return notice.gameObject();
 }
 
+void placeShareInLandscape(LandscapeLayout& layout, eng::GameObject& panelFrame,
+                           eng::GameObject& notice) {
+  layout.add(*panelFrame.getComponent<eng::UIElement>(), {.offset = {kLandscapePanelX, 0}});
+  // The notice keeps its height: it may be sliding, and its slide goes on after the turn.
+  eng::Transform* at = &notice.transform();
+  layout.onTurn([at](bool landscape) {
+    const eng::Vec3 p = at->localPosition();
+    at->setLocalPosition({landscape ? kLandscapeNoticeX : 0, p.y, p.z});
+  });
+}
+
 PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
                            const PhotoCornerOptions& options) {
   SceneKit kit(e);
@@ -121,6 +139,7 @@ PhotoCorner addPhotoCorner(eng::Engine& e, eng::Camera& mainCamera,
                   {.art = "ui/buttons/close", .offset = {70, kPanelButtonsY}, .size = {72, 75}});
 
   eng::GameObject& notice = addSavedNotice(kit, canvas);
+  placeShareInLandscape(popupLayout(e, canvas), *panel.frame, notice);
 
   eng::UIImage& flash = kit.cover(canvas, "PhotoFlash", {.art = "ui/white_flash"});
   flash.raycastTarget = false;

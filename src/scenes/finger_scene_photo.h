@@ -17,6 +17,7 @@ class SharingController;
 
 namespace content {
 
+class LandscapeLayout;
 class SceneKit;
 
 // The camera's clear colour, under the backdrop (seen only if the backdrop art is missing).
@@ -56,5 +57,9 @@ eng::SpriteRenderer& addPhotoBackdrop(SceneKit& kit, eng::GameObject& captureCam
 // The saved notice "SavedText" with its label "SavedLabel", resting below the screen's bottom
 // edge of `canvas`; the capture writes what happened into the label.
 eng::GameObject& addSavedNotice(SceneKit& kit, eng::GameObject& canvas);
+// The landscape places of a share panel's frame and of the saved notice, which slides in while
+// the panel is still open, on the canvas `layout` follows.
+void placeShareInLandscape(LandscapeLayout& layout, eng::GameObject& panelFrame,
+                           eng::GameObject& notice);
 
 }  // namespace content

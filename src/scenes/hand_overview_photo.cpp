@@ -9,6 +9,7 @@
 #include "scenes/common_pieces.h"
 #include "scenes/finger_scene_photo.h"
 #include "scenes/hand_layout.h"
+#include "scenes/popup_layout.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes_messages.h"
 #include "scenes/touch_guard.h"
@@ -63,6 +64,7 @@ HandPhotoCorner addHandPhotoCorner(SceneKit& kit, eng::Camera& mainCamera, eng::
 
   // The saved notice rests just below the screen's bottom edge and slides up into view.
   eng::GameObject& notice = addSavedNotice(kit, popups);
+  placeShareInLandscape(popupLayout(e, popups), *share.frame, notice);
 
   eng::UIImage& flash = kit.cover(popups, "FlashEffect", {.color = theme::kWhite});
   flash.raycastTarget = false;

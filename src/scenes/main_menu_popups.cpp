@@ -3,6 +3,8 @@
 #include "scenes/main_menu_popups.h"
 
 #include "scenes/common_pieces.h"
+#include "scenes/popup_layout.h"
+#include "scenes/popup_wide.h"
 #include "scenes/scene_kit.h"
 #include "shell/ConcentAndPolicy.h"
 #include "shell/UiControl.h"
@@ -31,52 +33,66 @@ void addMainMenuPopups(SceneKit& kit, eng::GameObject& popups, UiControl& menu,
                        sound_controller& sounds) {
   eng::Engine& engine = kit.engine();
   UiControl* ui = &menu;
+  // On a phone turned to landscape each tall popup takes its wide arrangement (popup_wide.h): its
+  // body on the left, its buttons on the right; the exit popup fits as it is.
+  LandscapeLayout& layout = popupLayout(engine, popups);
 
   // The plain settings popup: the rows and a close button that resumes play.
   Popup settings =
       addPopup(engine, popups, "SettingsPopup", "ui/panels/panel_large", {460, 580}, "Settings");
-  addSettingsRows(engine, *settings.frame, sounds, 130);
+  const SettingsRows rows = addSettingsRows(engine, *settings.frame, sounds, 130);
   kit.button(*settings.frame, "CloseButton",
              {.art = "ui/buttons/close",
               .anchor = {1, 1},
               .offset = {-46, -44},
               .size = kCloseButtonSize,
               .onClick = [ui] { ui->Cancel_Button(); }});
-  kit.button(*settings.frame, "SettingsDone",
-             {.art = "ui/buttons/tick",
-              .anchor = {0.5f, 0},
-              .offset = {0, 92},
-              .size = {90, 94},
-              .onClick = [ui] { ui->Cancel_Button(); }});
+  eng::UIButton& done = kit.button(*settings.frame, "SettingsDone",
+                                   {.art = "ui/buttons/tick",
+                                    .anchor = {0.5f, 0},
+                                    .offset = {0, 92},
+                                    .size = {90, 94},
+                                    .onClick = [ui] { ui->Cancel_Button(); }});
+  WidePopup wideSettings(layout, settings);
+  placeSettingsRows(wideSettings, rows);
+  wideSettings.place(done, {wide::kRightX, wide::kBodyY});
 
   Popup rate =
       addPopup(engine, popups, "RatePopup", "ui/panels/panel_large", {460, 580}, "Rate us");
-  bodyText(kit, *rate.frame, "RateText", "Enjoying the salon? A few stars help us a lot!", 110,
-           120);
+  eng::UIText& rateText = bodyText(kit, *rate.frame, "RateText",
+                                   "Enjoying the salon? A few stars help us a lot!", 110, 120);
   // Five stars say what rating is; the button below them opens the store page.
-  kit.image(*rate.frame, "RateStars",
-            {.art = "ui/rate_stars", .offset = {0, 10}, .size = {330, 66}})
-      .raycastTarget = false;
-  kit.button(*rate.frame, "RateNow",
-             {.art = "ui/buttons/rate", .offset = {0, -120}, .size = {100, 104}, .onClick = [ui] {
-                ui->RateUs_btn();
-              }});
+  eng::UIImage& stars = kit.image(*rate.frame, "RateStars",
+                                  {.art = "ui/rate_stars", .offset = {0, 10}, .size = {330, 66}});
+  stars.raycastTarget = false;
+  eng::UIButton& rateNow = kit.button(
+      *rate.frame, "RateNow",
+      {.art = "ui/buttons/rate", .offset = {0, -120}, .size = {100, 104}, .onClick = [ui] {
+         ui->RateUs_btn();
+       }});
   kit.button(*rate.frame, "RateClose",
              {.art = "ui/buttons/close",
               .anchor = {1, 1},
               .offset = {-46, -44},
               .size = kCloseButtonSize,
               .onClick = [ui] { ui->Cancel_Button(); }});
+  WidePopup wideRate(layout, rate);
+  wideRate.place(rateText, {wide::kLeftX, wide::kBodyY + 40});
+  wideRate.place(stars, {wide::kLeftX, wide::kBodyY - 60});
+  wideRate.place(rateNow, {wide::kRightX, wide::kBodyY});
 
   Popup privacy =
       addPopup(engine, popups, "PrivacyPopup", "ui/panels/panel_large", {460, 580}, "Privacy");
-  bodyText(kit, *privacy.frame, "PrivacyText", kPrivacyText, 60, 300);
-  kit.button(*privacy.frame, "PrivacyOk",
-             {.art = "ui/buttons/accept",
-              .anchor = {0.5f, 0},
-              .offset = {0, 80},
-              .size = kWideButtonSize,
-              .onClick = [ui] { ui->OkPrivacy(); }});
+  eng::UIText& privacyText = bodyText(kit, *privacy.frame, "PrivacyText", kPrivacyText, 60, 300);
+  eng::UIButton& privacyOk = kit.button(*privacy.frame, "PrivacyOk",
+                                        {.art = "ui/buttons/accept",
+                                         .anchor = {0.5f, 0},
+                                         .offset = {0, 80},
+                                         .size = kWideButtonSize,
+                                         .onClick = [ui] { ui->OkPrivacy(); }});
+  WidePopup widePrivacy(layout, privacy);
+  widePrivacy.place(privacyText, {wide::kLeftX, wide::kBodyY});
+  widePrivacy.place(privacyOk, {wide::kRightX, wide::kBodyY});
 
   Popup exit = addExitPopup(engine, popups);
   kit.button(*exit.frame, "ExitYes",
@@ -95,34 +111,45 @@ void addMainMenuPopups(SceneKit& kit, eng::GameObject& popups, UiControl& menu,
   ConcentAndPolicy* c = &consent;
   Popup consentPanel =
       addPopup(engine, popups, "ConsentPanel", "ui/panels/panel_large", {460, 580}, "Adverts");
-  bodyText(kit, *consentPanel.frame, "ConsentText",
-           "Can we show adverts picked for you? You can say no and still play everything.", 100,
-           180);
-  kit.button(*consentPanel.frame, "ConsentPrivacy",
-             {.art = "ui/buttons/privacy", .offset = {0, -40}, .size = {80, 83}, .onClick = [c] {
-                c->ShowPrivacy();
-              }});
-  kit.button(*consentPanel.frame, "Accept",
-             {.art = "ui/buttons/accept",
-              .anchor = {0.5f, 0},
-              .offset = {-95, 80},
-              .size = kWideButtonSize,
-              .onClick = [c] { c->Accept(); }});
-  kit.button(*consentPanel.frame, "Decline",
-             {.art = "ui/buttons/decline",
-              .anchor = {0.5f, 0},
-              .offset = {95, 80},
-              .size = kWideButtonSize,
-              .onClick = [c] { c->Decline(); }});
+  eng::UIText& consentText = bodyText(
+      kit, *consentPanel.frame, "ConsentText",
+      "Can we show adverts picked for you? You can say no and still play everything.", 100, 180);
+  eng::UIButton& readPrivacy = kit.button(
+      *consentPanel.frame, "ConsentPrivacy",
+      {.art = "ui/buttons/privacy", .offset = {0, -40}, .size = {80, 83}, .onClick = [c] {
+         c->ShowPrivacy();
+       }});
+  eng::UIButton& accept = kit.button(*consentPanel.frame, "Accept",
+                                     {.art = "ui/buttons/accept",
+                                      .anchor = {0.5f, 0},
+                                      .offset = {-95, 80},
+                                      .size = kWideButtonSize,
+                                      .onClick = [c] { c->Accept(); }});
+  eng::UIButton& decline = kit.button(*consentPanel.frame, "Decline",
+                                      {.art = "ui/buttons/decline",
+                                       .anchor = {0.5f, 0},
+                                       .offset = {95, 80},
+                                       .size = kWideButtonSize,
+                                       .onClick = [c] { c->Decline(); }});
+  // The privacy button stays under the question it explains; the answers take the right.
+  WidePopup wideConsent(layout, consentPanel);
+  wideConsent.place(consentText, {wide::kLeftX, wide::kBodyY + 50});
+  wideConsent.place(readPrivacy, {wide::kLeftX, wide::kBodyY - 100});
+  wideConsent.place(accept, {wide::kRightX, wide::kBodyY + 50});
+  wideConsent.place(decline, {wide::kRightX, wide::kBodyY - 50});
   Popup consentPrivacy = addPopup(engine, popups, "ConsentPrivacyPanel", "ui/panels/panel_large",
                                   {460, 580}, "Privacy");
-  bodyText(kit, *consentPrivacy.frame, "ConsentPrivacyText", kPrivacyText, 60, 300);
-  kit.button(*consentPrivacy.frame, "ConsentPrivacyOk",
-             {.art = "ui/buttons/accept",
-              .anchor = {0.5f, 0},
-              .offset = {0, 80},
-              .size = kWideButtonSize,
-              .onClick = [c] { c->PrivacyOkay(); }});
+  eng::UIText& consentPrivacyText =
+      bodyText(kit, *consentPrivacy.frame, "ConsentPrivacyText", kPrivacyText, 60, 300);
+  eng::UIButton& consentPrivacyOk = kit.button(*consentPrivacy.frame, "ConsentPrivacyOk",
+                                               {.art = "ui/buttons/accept",
+                                                .anchor = {0.5f, 0},
+                                                .offset = {0, 80},
+                                                .size = kWideButtonSize,
+                                                .onClick = [c] { c->PrivacyOkay(); }});
+  WidePopup wideConsentPrivacy(layout, consentPrivacy);
+  wideConsentPrivacy.place(consentPrivacyText, {wide::kLeftX, wide::kBodyY});
+  wideConsentPrivacy.place(consentPrivacyOk, {wide::kRightX, wide::kBodyY});
   consent.consentPanel = consentPanel.root;
   consent.privacyPanel = consentPrivacy.root;
 

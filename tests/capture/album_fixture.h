@@ -22,6 +22,7 @@
 #include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
 #include "scenes/scene_kit.h"
+#include "shell/play_shape.h"
 #include "support/test_player.h"
 
 namespace capture_test {
@@ -73,6 +74,8 @@ class AlbumScene : public testing::Test {
     player->beforeEachFrame([this] { gallery->finishLoads(); });
     engine->registerScene(2, [this](eng::Engine& e) {
       content::SceneKit kit(e);
+      // Laid out in the portrait play area, as every scene of the game is.
+      e.setPlayAspectRange(play_shape::kNarrowest, play_shape::kWidest);
       kit.camera(5);
       eng::GameObject& canvas = kit.canvas("Canvas");
       eng::GameObject& popups = kit.canvas("PopupCanvas", 100);
