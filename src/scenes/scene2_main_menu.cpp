@@ -4,6 +4,8 @@
 
 #include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
+#include "scenes/landscape_layout.h"
+#include "scenes/landscape_view.h"
 #include "scenes/main_menu_popups.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -31,13 +33,22 @@ void addPulse(eng::GameObject& button) {
   button.addComponent<eng::Animator>().clips.push_back(pulse);
 }
 
+// The background on a phone turned to landscape: the picture (10.8 units wide, its copies
+// mirrored beside it) holds a shelf of seven bottles from x -4.6 to 4.6, caps at y -5.2, the
+// shelf's foot at y -7.4. Shown 14.8 units tall, a 19.5:9 or 20:9 window (16.0 and 16.4 units
+// from its middle to its sides) ends in the gap between two copies' shelves (15.6 .. 16.8), so
+// three whole shelves show and no bottle is cut at an edge. Below the shelf the floor keeps
+// 2.2 units (about 90 canvas units) clear, where the banner shows, as in portrait; the menu's
+// buttons stand above the caps (about 175 canvas units up).
+constexpr LandscapeViewDesc kShelfView{.halfHeight = 7.4f, .centreY = -2.2f};
+
 }  // namespace
 
 void buildMainMenu(eng::Engine& engine) {
   SceneKit kit(engine);
   addBackgroundMusic(engine);
   sound_controller& sounds = addSoundPlayer(engine);
-  addFittedCamera(engine, {1.0f, 0.8f, 0.88f, 1});
+  eng::Camera& camera = addFittedCamera(engine, {1.0f, 0.8f, 0.88f, 1});
   kit.background("backgrounds/scene2_main_menu");
   engine.createObject("Ads").addComponent<Initialize_Ads>();
 
@@ -46,12 +57,12 @@ void buildMainMenu(eng::Engine& engine) {
   UiControl& menu = engine.createObject("UiControl").addComponent<UiControl>();
   UiControl* ui = &menu;
 
-  kit.image(canvas, "Logo",
-            {.art = "ui/logo",
-             .anchor = {0.5f, 1},
-             .offset = {0, -(safe::kTop + 170)},
-             .size = {280, 280}})
-      .raycastTarget = false;
+  eng::UIImage& logo = kit.image(canvas, "Logo",
+                                 {.art = "ui/logo",
+                                  .anchor = {0.5f, 1},
+                                  .offset = {0, -(safe::kTop + 170)},
+                                  .size = {280, 280}});
+  logo.raycastTarget = false;
   eng::UIText& title = kit.text(canvas, "Title",
                                 {.text = "Saffrine Nails",
                                  .anchor = {0.5f, 1},
@@ -88,8 +99,24 @@ void buildMainMenu(eng::Engine& engine) {
 
   eng::GameObject& popups = addUiCanvas(engine, "PopupCanvas", 100);
   // "My photos", at the top right beside the logo.
-  addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
+  const Album album =
+      addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
   addMainMenuPopups(kit, popups, menu, sounds);
+
+  // Turned to landscape, the 585-unit canvas holds the logo and the title or the buttons, not
+  // both above each other: the logo and the title take the left half, Play with its row the
+  // right half, both above the shelf of bottles; "My photos" keeps the top right corner.
+  LandscapeLayout& layout = addLandscapeLayout(engine, *canvas.getComponent<eng::UICanvas>());
+  layout.add(logo, {.anchor = {0.25f, 0.5f}, .offset = {0, 118}, .size = eng::Vec2{240, 240}});
+  layout.add(title, {0.25f, 0.5f}, {0, -55});
+  layout.add(*play.element(), {0.75f, 0.5f}, {0, 95});
+  const float landscapeRowY = -25;
+  layout.add(*settingsButton.element(), {0.75f, 0.5f}, {-130, landscapeRowY});
+  layout.add(*privacyButton.element(), {0.75f, 0.5f}, {0, landscapeRowY});
+  layout.add(*rateButton.element(), {0.75f, 0.5f}, {130, landscapeRowY});
+  layout.add(*album.button->element(), {1, 1},
+             {-(landscape_safe::kSide + 50), -(landscape_safe::kTop + 50)});
+  addLandscapeView(engine, camera, layout, kShelfView);
 
   menu.StartBtn_OffOn = true;
   menu.ItsMainMenu_OrGamePlay = false;
