@@ -109,8 +109,8 @@ void buildMainMenu(eng::Engine& engine) {
   LandscapeLayout& layout = addLandscapeLayout(engine, *canvas.getComponent<eng::UICanvas>());
   layout.add(logo, {.anchor = {0.25f, 0.5f}, .offset = {0, 118}, .size = eng::Vec2{240, 240}});
   layout.add(title, {0.25f, 0.5f}, {0, -55});
-  layout.add(*play.element(), {0.75f, 0.5f}, {0, 95});
-  const float landscapeRowY = -25;
+  layout.add(*play.element(), {0.75f, 0.5f}, {0, 115});
+  const float landscapeRowY = -5;
   layout.add(*settingsButton.element(), {0.75f, 0.5f}, {-130, landscapeRowY});
   layout.add(*privacyButton.element(), {0.75f, 0.5f}, {0, landscapeRowY});
   layout.add(*rateButton.element(), {0.75f, 0.5f}, {130, landscapeRowY});
