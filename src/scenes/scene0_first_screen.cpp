@@ -46,15 +46,16 @@ void buildFirstScreen(eng::Engine& engine) {
                                  .color = theme::kWhite});
 
   // Turned to landscape, the canvas is only 585 units tall: the logo takes the left part and
-  // the words and the bar stand in a column to its right, the whole group centred.
+  // the words and the bar stand in a column to its right, in their portrait order (the bar
+  // last), the whole group centred.
   LandscapeLayout& layout = addLandscapeLayout(engine, *canvas.getComponent<eng::UICanvas>());
   layout.add(logo, {.offset = {menu_landscape::kLogoX, 0}, .size = menu_landscape::kLogoSize});
   const float wordsX = menu_landscape::kWordsX;
   layout.add(title, {0.5f, 0.5f}, {wordsX, 95});
   layout.add(subtitle, {0.5f, 0.5f}, {wordsX, 30});
+  layout.add(ready, {0.5f, 0.5f}, {wordsX, -50});
   layout.add(*bar.gameObject().parent()->getComponent<eng::UIElement>(), {0.5f, 0.5f},
-             {wordsX, -55});
-  layout.add(ready, {0.5f, 0.5f}, {wordsX, -115});
+             {wordsX, -105});
 
   engine.createObject("FirstScreen").addComponent<first_screen_controller>().bar = &bar;
 }
