@@ -5,8 +5,8 @@
 #include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
 #include "scenes/landscape_layout.h"
-#include "scenes/landscape_view.h"
 #include "scenes/main_menu_popups.h"
+#include "scenes/menu_shelf_view.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Banner_Show_off.h"
@@ -32,15 +32,6 @@ void addPulse(eng::GameObject& button) {
   }
   button.addComponent<eng::Animator>().clips.push_back(pulse);
 }
-
-// The background on a phone turned to landscape: the picture (10.8 units wide, its copies
-// mirrored beside it) holds a shelf of seven bottles from x -4.6 to 4.6, caps at y -5.2, the
-// shelf's foot at y -7.4. Shown 14.8 units tall, a 19.5:9 or 20:9 window (16.0 and 16.4 units
-// from its middle to its sides) ends in the gap between two copies' shelves (15.6 .. 16.8), so
-// three whole shelves show and no bottle is cut at an edge. Below the shelf the floor keeps
-// 2.2 units (about 90 canvas units) clear, where the banner shows, as in portrait; the menu's
-// buttons stand above the caps (about 175 canvas units up).
-constexpr LandscapeViewDesc kShelfView{.halfHeight = 7.4f, .centreY = -2.2f};
 
 }  // namespace
 
@@ -103,20 +94,25 @@ void buildMainMenu(eng::Engine& engine) {
       addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
   addMainMenuPopups(kit, popups, menu, sounds);
 
-  // Turned to landscape, the 585-unit canvas holds the logo and the title or the buttons, not
-  // both above each other: the logo and the title take the left half, Play with its row the
-  // right half, both above the shelf of bottles; "My photos" keeps the top right corner.
+  // Turned to landscape, the canvas (540 to 620 units tall on phones) holds the logo and the
+  // title or the buttons, not both above each other: the logo and the title take the left half,
+  // Play with its row the right half, each group centred between the top inset and the shelf of
+  // bottles, whose caps stand at 27 to 31 % of the height (menu_shelf_view.cpp); the right group
+  // a little left of its half's middle, so that Play stays clear of "My photos" in the top right
+  // corner down to a 16:9 phone.
   LandscapeLayout& layout = addLandscapeLayout(engine, *canvas.getComponent<eng::UICanvas>());
-  layout.add(logo, {.anchor = {0.25f, 0.5f}, .offset = {0, 118}, .size = eng::Vec2{240, 240}});
-  layout.add(title, {0.25f, 0.5f}, {0, -55});
-  layout.add(*play.element(), {0.75f, 0.5f}, {0, 115});
-  const float landscapeRowY = -5;
-  layout.add(*settingsButton.element(), {0.75f, 0.5f}, {-130, landscapeRowY});
-  layout.add(*privacyButton.element(), {0.75f, 0.5f}, {0, landscapeRowY});
-  layout.add(*rateButton.element(), {0.75f, 0.5f}, {130, landscapeRowY});
+  layout.add(logo, {.anchor = {0.25f, 0.5f}, .offset = {0, 107}, .size = eng::Vec2{230, 230}});
+  // The title's box shrinks to its words (about 420 units), to keep inside a 16:9 phone's
+  // insets.
+  layout.add(title, {.anchor = {0.25f, 0.5f}, .offset = {0, -60}, .size = eng::Vec2{440, 76}});
+  const float rightX = 0.73f, landscapeRowY = -5;
+  layout.add(*play.element(), {rightX, 0.5f}, {0, 124});
+  layout.add(*settingsButton.element(), {rightX, 0.5f}, {-130, landscapeRowY});
+  layout.add(*privacyButton.element(), {rightX, 0.5f}, {0, landscapeRowY});
+  layout.add(*rateButton.element(), {rightX, 0.5f}, {130, landscapeRowY});
   layout.add(*album.button->element(), {1, 1},
              {-(landscape_safe::kSide + 50), -(landscape_safe::kTop + 50)});
-  addLandscapeView(engine, camera, layout, kShelfView);
+  addMenuShelfView(engine, camera, layout);
 
   menu.StartBtn_OffOn = true;
   menu.ItsMainMenu_OrGamePlay = false;

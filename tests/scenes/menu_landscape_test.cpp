@@ -1,9 +1,10 @@
 // The menus on a phone turned while they run, which the shape table (each scene built in one
-// shape) cannot see: turned to landscape, nothing stands over the logo, the main menu shows
-// whole shelves of bottles with no piece over them and the floor below them left for the
-// banner, and the loading screen's advert label is laid out as soundly as its plain one; turned
-// back, every piece of the first screen,
-// the loading screen and the main menu is where it was built, and so is the view.
+// shape, two of them landscape phones) cannot see: turned to landscape, at the phones' shapes
+// from 16:9 to 21:9 each is laid out soundly (layout_check.h), nothing stands over the logo, the
+// main menu shows whole shelves of bottles with no piece over them and the floor below them left
+// for the banner, and the loading screen's advert label is laid out as soundly as its plain one;
+// turned back, every piece of the first screen, the loading screen and the main menu is where it
+// was built, and so is the view.
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,11 @@ void expectWholeShelves(Game& game, const std::string& where) {
       << where << ": no room for a banner";
 }
 
-TEST(MenusTurned, TheShelvesStayWholeAndATurnBackRestoresEveryPlace) {
+// Phones turned to landscape: the shape table's two, and 16:9, 18:9, 18.5:9 and 21:9 ones.
+constexpr std::pair<int, int> kTurnedPhones[] = {{844, 390}, {915, 412}, {667, 375},
+                                                 {720, 360}, {740, 360}, {840, 360}};
+
+TEST(MenusTurned, AtEveryPhoneShapeTheyAreSoundAndATurnBackRestoresEveryPlace) {
   for (const int scene : {kFirstScreen, kLoading, kMainMenu}) {
     const std::string name = "scene " + std::to_string(scene);
     Game game(390, 844);
@@ -122,10 +127,15 @@ TEST(MenusTurned, TheShelvesStayWholeAndATurnBackRestoresEveryPlace) {
     const float portraitSize = camera.orthographicSize;
     const eng::Vec3 portraitAt = camera.transform().position();
 
-    for (const auto& [width, height] : {std::pair{844, 390}, std::pair{915, 412}}) {
+    // The first launch's consent questions belong to the popups, checked on their own.
+    for (const char* popup : {"ConsentPanel", "PrivacyPopup"})
+      if (eng::GameObject* o = game.player().shownObject(popup)) o->setActive(false);
+
+    for (const auto& [width, height] : kTurnedPhones) {
       resize(game, width, height);
       const std::string at = name + " at " + std::to_string(width) + "x" + std::to_string(height);
       EXPECT_NE(canvasPieces(e), portrait) << at << " did not turn";
+      layout_test::expectSoundLayout(e, {}, {}, at);
       expectClearOfTheLogo(e, at);
       if (scene == kMainMenu) expectWholeShelves(game, at);
       if (scene == kLoading) {
