@@ -4,7 +4,9 @@
 
 #include "scenes/album_popup.h"
 #include "scenes/common_pieces.h"
+#include "scenes/landscape_layout.h"
 #include "scenes/main_menu_popups.h"
+#include "scenes/menu_shelf_view.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Banner_Show_off.h"
@@ -37,7 +39,7 @@ void buildMainMenu(eng::Engine& engine) {
   SceneKit kit(engine);
   addBackgroundMusic(engine);
   sound_controller& sounds = addSoundPlayer(engine);
-  addFittedCamera(engine, {1.0f, 0.8f, 0.88f, 1});
+  eng::Camera& camera = addFittedCamera(engine, {1.0f, 0.8f, 0.88f, 1});
   kit.background("backgrounds/scene2_main_menu");
   engine.createObject("Ads").addComponent<Initialize_Ads>();
 
@@ -46,12 +48,12 @@ void buildMainMenu(eng::Engine& engine) {
   UiControl& menu = engine.createObject("UiControl").addComponent<UiControl>();
   UiControl* ui = &menu;
 
-  kit.image(canvas, "Logo",
-            {.art = "ui/logo",
-             .anchor = {0.5f, 1},
-             .offset = {0, -(safe::kTop + 170)},
-             .size = {280, 280}})
-      .raycastTarget = false;
+  eng::UIImage& logo = kit.image(canvas, "Logo",
+                                 {.art = "ui/logo",
+                                  .anchor = {0.5f, 1},
+                                  .offset = {0, -(safe::kTop + 170)},
+                                  .size = {280, 280}});
+  logo.raycastTarget = false;
   eng::UIText& title = kit.text(canvas, "Title",
                                 {.text = "Saffrine Nails",
                                  .anchor = {0.5f, 1},
@@ -88,8 +90,29 @@ void buildMainMenu(eng::Engine& engine) {
 
   eng::GameObject& popups = addUiCanvas(engine, "PopupCanvas", 100);
   // "My photos", at the top right beside the logo.
-  addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
+  const Album album =
+      addAlbum(kit, popups, canvas, {1, 1}, {-(safe::kSide + 50), -(safe::kTop + 50)});
   addMainMenuPopups(kit, popups, menu, sounds);
+
+  // Turned to landscape, the canvas (540 to 620 units tall on phones) holds the logo and the
+  // title or the buttons, not both above each other: the logo and the title take the left half,
+  // Play with its row the right half, each group centred between the top inset and the shelf of
+  // bottles, whose caps stand at 27 to 31 % of the height (menu_shelf_view.cpp); the right group
+  // a little left of its half's middle, so that Play stays clear of "My photos" in the top right
+  // corner down to a 16:9 phone.
+  LandscapeLayout& layout = addLandscapeLayout(engine, *canvas.getComponent<eng::UICanvas>());
+  layout.add(logo, {.anchor = {0.25f, 0.5f}, .offset = {0, 107}, .size = eng::Vec2{230, 230}});
+  // The title's box shrinks to its words (about 420 units), to keep inside a 16:9 phone's
+  // insets.
+  layout.add(title, {.anchor = {0.25f, 0.5f}, .offset = {0, -60}, .size = eng::Vec2{440, 76}});
+  const float rightX = 0.73f, landscapeRowY = -5;
+  layout.add(*play.element(), {rightX, 0.5f}, {0, 124});
+  layout.add(*settingsButton.element(), {rightX, 0.5f}, {-130, landscapeRowY});
+  layout.add(*privacyButton.element(), {rightX, 0.5f}, {0, landscapeRowY});
+  layout.add(*rateButton.element(), {rightX, 0.5f}, {130, landscapeRowY});
+  layout.add(*album.button->element(), {1, 1},
+             {-(landscape_safe::kSide + 50), -(landscape_safe::kTop + 50)});
+  addMenuShelfView(engine, camera, layout);
 
   menu.StartBtn_OffOn = true;
   menu.ItsMainMenu_OrGamePlay = false;
