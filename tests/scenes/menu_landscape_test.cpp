@@ -1,10 +1,10 @@
 // The menus on a phone turned while they run, which the shape table (each scene built in one
-// shape, two of them landscape phones) cannot see: turned to landscape, at the phones' shapes
-// from 16:9 to 21:9 each is laid out soundly (layout_check.h), nothing stands over the logo, the
-// main menu shows whole shelves of bottles with no piece over them and the floor below them left
-// for the banner, and the loading screen's advert label is laid out as soundly as its plain one;
-// turned back, every piece of the first screen, the loading screen and the main menu is where it
-// was built, and so is the view.
+// shape) cannot see: turned to landscape, at the phones' shapes from 19:9 to 21:9 each is laid
+// out soundly (layout_check.h), nothing stands over the logo, the main menu shows whole shelves
+// of bottles with no piece over them and the floor below them left for the banner, and the
+// loading screen's advert label is laid out as soundly as its plain one; shorter phones keep the
+// portrait layout; turned back, every piece of the first screen, the loading screen and the main
+// menu is where it was built, and so is the view.
 
 #include <gtest/gtest.h>
 
@@ -112,9 +112,11 @@ void expectWholeShelves(Game& game, const std::string& where) {
       << where << ": no room for a banner";
 }
 
-// Phones turned to landscape: the shape table's two, and 16:9, 18:9, 18.5:9 and 21:9 ones.
-constexpr std::pair<int, int> kTurnedPhones[] = {{844, 390}, {915, 412}, {667, 375},
-                                                 {720, 360}, {740, 360}, {840, 360}};
+// Phones turned to landscape: the shape table's two, and 19:9, 20:9 and 21:9 ones; 16:9, 18:9
+// and 18.5:9 ones are too short for the landscape layout and keep the portrait play area.
+constexpr std::pair<int, int> kTurnedPhones[] = {
+    {844, 390}, {915, 412}, {760, 360}, {800, 360}, {840, 360}};
+constexpr std::pair<int, int> kShortTurnedPhones[] = {{667, 375}, {720, 360}, {740, 360}};
 
 TEST(MenusTurned, AtEveryPhoneShapeTheyAreSoundAndATurnBackRestoresEveryPlace) {
   for (const int scene : {kFirstScreen, kLoading, kMainMenu}) {
@@ -151,6 +153,13 @@ TEST(MenusTurned, AtEveryPhoneShapeTheyAreSoundAndATurnBackRestoresEveryPlace) {
         layout_test::expectSoundLayout(e, {}, {}, at + " with the other label");
         swapLabels();
       }
+    }
+
+    for (const auto& [width, height] : kShortTurnedPhones) {
+      resize(game, width, height);
+      const std::string at = name + " at " + std::to_string(width) + "x" + std::to_string(height);
+      EXPECT_EQ(canvasPieces(e), portrait) << at << " left the portrait layout";
+      layout_test::expectSoundLayout(e, {}, {}, at);
     }
 
     resize(game, 390, 844);
