@@ -80,7 +80,10 @@ void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, eng::UIText& tit
   LandscapeLayout& layout =
       addLandscapeLayout(engine, *basics.canvas->getComponent<eng::UICanvas>());
   layout.add(title, {0.5f, 1}, {0, -(landscape_safe::kTop + 35)});
-  layout.add(hint, {0.5f, 1}, {0, -(landscape_safe::kTop + 92)});
+  // One line across the wide window, clear of the back cards below.
+  layout.add(hint, {.anchor = {0.5f, 1},
+                    .offset = {0, -(landscape_safe::kTop + 92)},
+                    .size = eng::Vec2{720, 44}});
   hands_landscape::placeGear(layout, *basics.settings.openButton);
   hands_landscape::addArrowsAtSides(engine, layout, advance, back, kArrowSize.x / 2);
   content::addLandscapeView(engine, *basics.camera, layout, hands_landscape::kCarouselView);
