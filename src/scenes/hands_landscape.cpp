@@ -1,5 +1,7 @@
 #include "scenes/hands_landscape.h"
 
+#include <algorithm>
+
 namespace content::hands_landscape {
 
 namespace {
@@ -39,6 +41,28 @@ void ArrowsAtSides::onFrame() {
   const float x = width / (2 * pixelsPerUnit) - kSideGapPixels / pixelsPerUnit - halfReach;
   left->transform().setPosition({-x, kArrowY, leftPortrait_.z});
   right->transform().setPosition({x, kArrowY, rightPortrait_.z});
+}
+
+void ViewFollowsZoom::onFrame() {
+  if (layout == nullptr || !layout->landscape() || camera == nullptr || hand == nullptr) return;
+  const float zoomed =
+      (hand->localScale().x - wholeHandScale) / (kFingerZoomScale - wholeHandScale);
+  if (!(zoomed > 0)) return;
+  const float t = std::min(zoomed, 1.0f);
+  eng::Transform& view = camera->transform();
+  const eng::Vec3 at = view.position();
+  view.setPosition({at.x * (1 - t), at.y * (1 - t), at.z});
+}
+
+ViewFollowsZoom& addViewFollowsZoom(eng::Engine& engine, const LandscapeLayout& layout,
+                                    eng::Camera& camera, const eng::Transform& hand,
+                                    float wholeHandScale) {
+  auto& follow = engine.createObject("ViewFollowsZoom").addComponent<ViewFollowsZoom>();
+  follow.layout = &layout;
+  follow.camera = &camera;
+  follow.hand = &hand;
+  follow.wholeHandScale = wholeHandScale;
+  return follow;
 }
 
 ArrowsAtSides& addArrowsAtSides(eng::Engine& engine, const LandscapeLayout& layout,

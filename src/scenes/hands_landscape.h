@@ -26,6 +26,10 @@ inline constexpr LandscapeViewDesc kHandView{
 // ends at 53 % of the window's width from 844 x 390 to 915 x 412.
 inline constexpr float kColumnX = 0.75f;
 
+// The scale the hand overview zooms the hand to when a finger is tapped (Hand_working), which
+// brings that finger's nail to the world's origin.
+inline constexpr float kFingerZoomScale = 5;
+
 // The gear in the top right corner, inside the landscape insets: the hand scenes keep their left
 // side for the hand and their top middle for the title.
 void placeGear(LandscapeLayout& layout, eng::UIButton& gear);
@@ -49,6 +53,25 @@ class ArrowsAtSides : public eng::Component {
   eng::Vec3 leftPortrait_, rightPortrait_;
   bool landscape_ = false;
 };
+
+// While `layout` is landscape, slides the camera from the hand view towards the world's origin as
+// `hand` zooms from its whole-hand scale towards a finger: the zoom then ends with the nail in the
+// window's middle, as in portrait, and a zoom out from a finger starts there. Build it after the
+// scene's LandscapeView, which it follows.
+class ViewFollowsZoom : public eng::Component {
+ public:
+  const LandscapeLayout* layout = nullptr;
+  eng::Camera* camera = nullptr;
+  const eng::Transform* hand = nullptr;
+  float wholeHandScale = 1;
+
+ protected:
+  void onFrame() override;
+};
+
+ViewFollowsZoom& addViewFollowsZoom(eng::Engine& engine, const LandscapeLayout& layout,
+                                    eng::Camera& camera, const eng::Transform& hand,
+                                    float wholeHandScale);
 
 ArrowsAtSides& addArrowsAtSides(eng::Engine& engine, const LandscapeLayout& layout,
                                 eng::GameObject& left, eng::GameObject& right, float halfReach);

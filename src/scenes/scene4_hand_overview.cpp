@@ -85,9 +85,11 @@ eng::GameObject& addFingerView(SceneKit& kit, eng::GameObject*& backButton) {
 
 // Turned to landscape the hand fills the window's height at its left, and the hint with the row
 // of leave, album and camera buttons below it stand in the column to its right, clear of the
-// fingers; the gear takes the top right corner.
-void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, eng::UIElement& bar,
-                  eng::UIButton& leave, eng::UIButton& album, eng::UIButton& camera) {
+// fingers; the gear takes the top right corner. A tapped finger's zoom ends in the window's
+// middle.
+void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, const eng::Transform& hand,
+                  eng::UIElement& bar, eng::UIButton& leave, eng::UIButton& album,
+                  eng::UIButton& camera) {
   LandscapeLayout& layout =
       addLandscapeLayout(engine, *basics.canvas->getComponent<eng::UICanvas>());
   constexpr eng::Vec2 kColumn{hands_landscape::kColumnX, 0.5f};
@@ -97,6 +99,7 @@ void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, eng::UIElement& 
   layout.add(*camera.element(), kColumn, {130, -70});
   hands_landscape::placeGear(layout, *basics.settings.openButton);
   content::addLandscapeView(engine, *basics.camera, layout, hands_landscape::kHandView);
+  hands_landscape::addViewFollowsZoom(engine, layout, *basics.camera, hand, kWholeHandScale);
 }
 
 }  // namespace
@@ -174,7 +177,7 @@ void buildHandOverview(eng::Engine& engine) {
   // "My photos", between the leave and camera buttons.
   const Album album = addAlbum(kit, *basics.settings.panel.root->parent(), canvas, {0.5f, 0},
                                {0, safe::kBottom + 50});
-  addLandscape(engine, basics, bar, leave, *album.button, cameraButton);
+  addLandscape(engine, basics, hand.picture->transform(), bar, leave, *album.button, cameraButton);
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 // The hand scenes turned to landscape mid-scene (the shape table sees each shape on its own): the
 // carousel keeps its card in front, its arrows move to the window's sides and still turn it by
 // touch, and back in portrait they return; a finger of the hand overview tapped after the turn
-// opens its finger scene.
+// zooms to the window's middle and opens its finger scene.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "level/Hand_working.h"
 #include "platform/backend/null/null_backend.h"
+#include "scenes/hand_layout.h"
 #include "scenes/scene_fixture.h"
 #include "shell/Swipe_Script.h"
 #include "support/scene_numbers.h"
@@ -85,7 +86,16 @@ TEST(HandsTurnedToLandscape, AFingerTappedAfterTheTurnOpensItsFingerScene) {
   // The hand stands in the window's left part, the hint to its right.
   EXPECT_LT(screenPoint(game, "middle_finger").x, 0.5f * 844);
   ASSERT_TRUE(game.player().tap("middle_finger"));
-  game.player().seconds(0.6f);
+  // The zoom brings the nail to the window's middle, as in portrait.
+  game.player().frames(28);
+  ASSERT_EQ(game.engine().currentScene(), kHandOverview);
+  const eng::Transform& hand = game.player().object("Hand")->transform();
+  const eng::Vec2 nail = content::kFingers[2].nailCentre;
+  const eng::Vec2 at =
+      game.player().worldToScreen(hand.localToWorld().transformPoint({nail.x, nail.y, 0}));
+  EXPECT_NEAR(at.x, 422, 40);
+  EXPECT_NEAR(at.y, 195, 40);
+  game.player().seconds(0.2f);
   EXPECT_EQ(Hand_working::myhand_tap, 3);
   EXPECT_EQ(game.engine().currentScene(), kFingerScene);
 }
