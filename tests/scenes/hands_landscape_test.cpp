@@ -1,10 +1,12 @@
 // The hand scenes turned to landscape mid-scene (the shape table sees each shape on its own): the
 // carousel keeps its card in front, its arrows move to the window's sides and still turn it by
 // touch, and back in portrait they return; a finger of the hand overview tapped after the turn
-// zooms to the window's middle and opens its finger scene.
+// zooms to the window's middle and opens its finger scene; the finished finger shows its whole
+// hand large at the left, beside its title and buttons.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level/Hand_working.h"
@@ -12,6 +14,7 @@
 #include "scenes/hand_layout.h"
 #include "scenes/scene_fixture.h"
 #include "shell/Swipe_Script.h"
+#include "support/finger_game.h"
 #include "support/scene_numbers.h"
 
 namespace {
@@ -98,6 +101,36 @@ TEST(HandsTurnedToLandscape, AFingerTappedAfterTheTurnOpensItsFingerScene) {
   game.player().seconds(0.2f);
   EXPECT_EQ(Hand_working::myhand_tap, 3);
   EXPECT_EQ(game.engine().currentScene(), kFingerScene);
+}
+
+class FinishedFingerTurned : public finger_test::FingerGame {
+ protected:
+  FinishedFingerTurned() {
+    screenWidth = 844;
+    screenHeight = 390;
+  }
+};
+
+TEST_F(FinishedFingerTurned, ShowsEveryNailLargeBesideItsTitleAndButtons) {
+  engine().startScene(kFingerVisit);
+  player().frames(2);
+  const eng::Transform& hand = player().object("Hand")->transform();
+  float rightmostNail = 0;
+  for (const content::FingerLayout& f : content::kFingers) {
+    const eng::Vec2 at = player().worldToScreen(
+        hand.localToWorld().transformPoint({f.nailCentre.x, f.nailCentre.y, 0}));
+    EXPECT_GT(at.x, 30) << f.colliderName;
+    EXPECT_GT(at.y, 30) << f.colliderName;
+    EXPECT_LT(at.y, 390 - 30) << f.colliderName;
+    rightmostNail = std::max(rightmostNail, at.x);
+  }
+  // In the portrait strip the middle nail would be 13 px across.
+  const eng::Vec3 nailEdge = hand.localToWorld().transformVector({content::kDesignNailWidth, 0, 0});
+  EXPECT_GT(nailEdge.x * 390 / (2 * engine().mainCamera()->orthographicSize), 25);
+  for (const char* piece : {"Title", "BackToHands", "Camera_btn"}) {
+    const eng::Rect r = player().object(piece)->getComponent<eng::UIElement>()->screenRect();
+    EXPECT_GT(r.x, rightmostNail + 40) << piece << " stands beside the hand";
+  }
 }
 
 }  // namespace
