@@ -7,6 +7,7 @@
 #include "scenes/finger_scene_photo.h"
 #include "scenes/hand_look.h"
 #include "scenes/hand_stage_shows.h"
+#include "scenes/hands_landscape.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Banner_Show_off.h"
@@ -47,6 +48,20 @@ void fill(const DesignLists& lists, const design::FingerLists& into) {
   into.glitters = lists.glitters;
   into.patterns = lists.patterns;
   into.jewels = lists.jewels;
+}
+
+// Turned to landscape the hand fills the window's height at its left, as on the hand overview,
+// and the title with the back and camera buttons below it stand in the column to its right; the
+// gear takes the top right corner.
+void addLandscape(eng::Engine& e, PlaySceneBasics& basics, eng::UIText& title, eng::UIButton& leave,
+                  eng::UIButton& camera) {
+  LandscapeLayout& layout = addLandscapeLayout(e, *basics.canvas->getComponent<eng::UICanvas>());
+  constexpr eng::Vec2 kColumn{hands_landscape::kColumnX, 0.5f};
+  layout.add(title, kColumn, {0, 90});
+  layout.add(*leave.element(), kColumn, {-80, -70});
+  layout.add(*camera.element(), kColumn, {80, -70});
+  hands_landscape::placeGear(layout, *basics.settings.openButton);
+  content::addLandscapeView(e, *basics.camera, layout, hands_landscape::kHandView);
 }
 
 }  // namespace
@@ -114,6 +129,7 @@ void buildFingerVisit(eng::Engine& e) {
   photo.settingsButton = basics.settings.openButton;
   photo.leaveButton = &leave;
   addPhotoCorner(e, *basics.camera, photo);
+  addLandscape(e, basics, title, leave, cameraButton);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "scenes/assets.h"
 #include "scenes/common_pieces.h"
 #include "scenes/hand_look.h"
+#include "scenes/hands_landscape.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "shell/Select_Scene.h"
@@ -71,6 +72,23 @@ eng::GameObject& addArrow(SceneKit& kit, const char* name, std::string_view art,
   return arrow;
 }
 
+// Turned to landscape the carousel fills the window's height in its middle, the title and the
+// hint stand above the back cards, the arrows at the window's sides and the gear in the top
+// right corner.
+void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, eng::UIText& title,
+                  eng::UIText& hint, eng::GameObject& advance, eng::GameObject& back) {
+  LandscapeLayout& layout =
+      addLandscapeLayout(engine, *basics.canvas->getComponent<eng::UICanvas>());
+  layout.add(title, {0.5f, 1}, {0, -(landscape_safe::kTop + 35)});
+  // One line across the wide window, clear of the back cards below.
+  layout.add(hint, {.anchor = {0.5f, 1},
+                    .offset = {0, -(landscape_safe::kTop + 92)},
+                    .size = eng::Vec2{720, 44}});
+  hands_landscape::placeGear(layout, *basics.settings.openButton);
+  hands_landscape::addArrowsAtSides(engine, layout, advance, back, kArrowSize.x / 2);
+  content::addLandscapeView(engine, *basics.camera, layout, hands_landscape::kCarouselView);
+}
+
 }  // namespace
 
 void buildHandSelection(eng::Engine& engine) {
@@ -88,13 +106,13 @@ void buildHandSelection(eng::Engine& engine) {
                                  .fontSize = 46,
                                  .color = theme::kInk});
   title.bold = true;
-  kit.text(*basics.canvas, "Hint",
-           {.text = "Turn with the arrows, touch the hand in front",
-            .anchor = {0.5f, 1},
-            .offset = {0, -(safe::kTop + 185)},
-            .size = {460, 44},
-            .fontSize = 24,
-            .color = theme::kInk});
+  eng::UIText& hint = kit.text(*basics.canvas, "Hint",
+                               {.text = "Turn with the arrows, touch the hand in front",
+                                .anchor = {0.5f, 1},
+                                .offset = {0, -(safe::kTop + 185)},
+                                .size = {460, 44},
+                                .fontSize = 24,
+                                .color = theme::kInk});
 
   // Obj2 starts in front; the arrows' start-up gives the others their half transparency.
   constexpr float kBack = Swipe_Script::kBackScale;
@@ -121,6 +139,7 @@ void buildHandSelection(eng::Engine& engine) {
     swipe.parti_2 = sparkles[1];
     swipe.parti_3 = sparkles[2];
   }
+  addLandscape(engine, basics, title, hint, advance, back);
 }
 
 }  // namespace content

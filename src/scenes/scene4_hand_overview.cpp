@@ -22,6 +22,7 @@
 #include "scenes/hand_overview_designs.h"
 #include "scenes/hand_overview_hint.h"
 #include "scenes/hand_overview_photo.h"
+#include "scenes/hands_landscape.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 
@@ -80,6 +81,25 @@ eng::GameObject& addFingerView(SceneKit& kit, eng::GameObject*& backButton) {
   backButton = &back.gameObject();
   view.setActive(false);
   return view;
+}
+
+// Turned to landscape the hand fills the window's height at its left, and the hint with the row
+// of leave, album and camera buttons below it stand in the column to its right, clear of the
+// fingers; the gear takes the top right corner. A tapped finger's zoom ends in the window's
+// middle.
+void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, const eng::Transform& hand,
+                  eng::UIElement& bar, eng::UIButton& leave, eng::UIButton& album,
+                  eng::UIButton& camera) {
+  LandscapeLayout& layout =
+      addLandscapeLayout(engine, *basics.canvas->getComponent<eng::UICanvas>());
+  constexpr eng::Vec2 kColumn{hands_landscape::kColumnX, 0.5f};
+  layout.add(bar, kColumn, {0, 90});
+  layout.add(*leave.element(), kColumn, {-130, -70});
+  layout.add(*album.element(), kColumn, {0, -70});
+  layout.add(*camera.element(), kColumn, {130, -70});
+  hands_landscape::placeGear(layout, *basics.settings.openButton);
+  content::addLandscapeView(engine, *basics.camera, layout, hands_landscape::kHandView);
+  hands_landscape::addViewFollowsZoom(engine, layout, *basics.camera, hand, kWholeHandScale);
 }
 
 }  // namespace
@@ -155,7 +175,9 @@ void buildHandOverview(eng::Engine& engine) {
   cameraButton.addOnClick([photo] { photo->runOperation("takeScreenShot"); });
 
   // "My photos", between the leave and camera buttons.
-  addAlbum(kit, *basics.settings.panel.root->parent(), canvas, {0.5f, 0}, {0, safe::kBottom + 50});
+  const Album album = addAlbum(kit, *basics.settings.panel.root->parent(), canvas, {0.5f, 0},
+                               {0, safe::kBottom + 50});
+  addLandscape(engine, basics, hand.picture->transform(), bar, leave, *album.button, cameraButton);
 }
 
 }  // namespace content
