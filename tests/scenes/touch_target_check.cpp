@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "level/tool_drag.h"
+#include "scenes/landscape_layout.h"
 #include "shell/play_shape.h"
 
 namespace touch_test {
@@ -20,15 +21,19 @@ constexpr float kSideInset = 0.025f;
 // CSS pixel (the shapes of the tables are sizes in dp).
 constexpr float kMinTargetDp = 48;
 constexpr float kRounding = 0.01f;  // 72 units at 2/3 dp a unit are 48 dp, give or take a float
-// Not finger-sized yet (docs/layout.md, "What is not right yet"): every target laid out in a play
-// area narrower than the narrowest phone (a phone turned to landscape, every scene but the finger
-// scene, whose canvas then covers the window). Its targets are held to the rule before, 9 % of
-// the play area's width.
+// The one kind of window whose targets are not held to 48 dp (docs/layout.md, "Phones turned to
+// landscape"): a phone turned to landscape that is too short for the landscape layout (16:9 to
+// 18.5:9) keeps the portrait play area, narrower than the narrowest phone, and its targets are
+// held to 9 % of that area's width. Any other play area narrower than 360 dp is a fault: a scene
+// that left its canvas in the portrait strip of a window it should cover.
 constexpr float kNarrowestPortraitDp = 360;
 constexpr float kProportionalTarget = 0.09f;
 
-float leastTarget(const eng::Rect& area) {
-  return area.w < kNarrowestPortraitDp ? kProportionalTarget * area.w : kMinTargetDp - kRounding;
+float leastTarget(const eng::Rect& area, int width, int height) {
+  const bool shortTurnedPhone =
+      static_cast<float>(width) < content::kLandscapeLeastAspect * static_cast<float>(height);
+  return area.w < kNarrowestPortraitDp && shortTurnedPhone ? kProportionalTarget * area.w
+                                                           : kMinTargetDp - kRounding;
 }
 
 // The narrowest extent of a convex outline: the least, over its edges, of the farthest corner
@@ -115,7 +120,7 @@ void expectFingerSizedAndSafe(const std::vector<Target>& targets, int width, int
     const eng::Rect area = t.area.w > 0 ? t.area : playArea(width, height);
     const eng::Rect safe = safeAreaOf(area);
     const std::string what = where + " " + t.name;
-    EXPECT_GE(narrowestWidth(t.outline), leastTarget(area))
+    EXPECT_GE(narrowestWidth(t.outline), leastTarget(area, width, height))
         << what << " is smaller than a fingertip";
     for (const eng::Vec2& p : t.outline)
       EXPECT_TRUE(safe.contains(p)) << what << " reaches (" << p.x << ", " << p.y << ")";
