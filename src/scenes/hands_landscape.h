@@ -25,8 +25,9 @@ inline constexpr float kArrowY = -1.5f;
 
 // The whole hand's five fingers (touch areas from y -3.7 to 3.19, x -3.65 to 4.07) by the
 // window's height, the little finger's side near the window's left edge: the narrowest finger's
-// touch area is about 55 dp across, and the right part of the window is free for the hint and
-// the buttons. The finished finger's hand (scale 0.85 against 0.86) takes the same view.
+// touch area is 59 dp across in a 390-px-tall window (54 in a 360-px one), and the right part of
+// the window is free for the hint and the buttons. The finished finger's hand (scale 0.85 against
+// 0.86) takes the same view.
 inline constexpr LandscapeViewDesc kHandView{
     .halfHeight = 4.1f, .centreY = -0.4f, .worldX = -3.65f, .windowX = 0.1f};
 // The middle of the free column right of the hand, as a share of the canvas width: the hand
