@@ -9,17 +9,25 @@
 
 namespace content::hands_landscape {
 
-// The carousel (the front card from y -4.3, the back cards up to y 1.84, x -4.82 to 4.82) by the
-// window's height, its foot just above the bottom edge and room above it for the title and the
-// hint: the front card is about 240 px tall on a 390-px-tall window.
-inline constexpr LandscapeViewDesc kCarouselView{.halfHeight = 4.6f, .centreY = -0.17f};
+// The carousel's title and hint at the top of a landscape canvas: their middles below the top
+// edge and the hint's foot (canvas units).
+inline constexpr float kCarouselTitleY = landscape_safe::kTop + 35;
+inline constexpr float kCarouselHintY = landscape_safe::kTop + 92;
+inline constexpr float kCarouselHintFoot = kCarouselHintY + 22;
+// The carousel's view in a window `height` pixels tall: the cards (the front card from y -4.3,
+// the back cards up to y 1.84, x -4.82 to 4.82) fill the height between the hint and a margin
+// above the bottom edge, centred across. The title and hint keep their size in pixels, so a
+// shorter window shows the cards a little smaller: the front card is 236 px tall on a 390-px
+// window, 209 px on a 360-px one.
+LandscapeViewDesc carouselView(float height);
 // Where the arrows stand while landscape: beside the front card's middle.
 inline constexpr float kArrowY = -1.5f;
 
 // The whole hand's five fingers (touch areas from y -3.7 to 3.19, x -3.65 to 4.07) by the
 // window's height, the little finger's side near the window's left edge: the narrowest finger's
-// touch area is about 55 dp across, and the right part of the window is free for the hint and
-// the buttons. The finished finger's hand (scale 0.85 against 0.86) takes the same view.
+// touch area is 59 dp across in a 390-px-tall window (54 in a 360-px one), and the right part of
+// the window is free for the hint and the buttons. The finished finger's hand (scale 0.85 against
+// 0.86) takes the same view.
 inline constexpr LandscapeViewDesc kHandView{
     .halfHeight = 4.1f, .centreY = -0.4f, .worldX = -3.65f, .windowX = 0.1f};
 // The middle of the free column right of the hand, as a share of the canvas width: the hand
@@ -34,12 +42,14 @@ inline constexpr float kFingerZoomScale = 5;
 // side for the hand and their top middle for the title.
 void placeGear(LandscapeLayout& layout, eng::UIButton& gear);
 
-// Moves the carousel's two arrows to the window's sides while `layout` is landscape (a thumb's
-// reach on a phone held in both hands), following the window's width each frame, and back to
-// where they were built when it turns back. Build it after `layout`.
-class ArrowsAtSides : public eng::Component {
+// While `layout` is landscape, fits the carousel's view to the window's height and moves its two
+// arrows to the window's sides (a thumb's reach on a phone held in both hands), following a
+// resize each frame; back in portrait the arrows return to where they were built. Build it after
+// `layout` and before `view`, which it sets.
+class CarouselInWindow : public eng::Component {
  public:
   const LandscapeLayout* layout = nullptr;
+  LandscapeView* view = nullptr;
   eng::GameObject* left = nullptr;
   eng::GameObject* right = nullptr;
   // The arrows' touch area, half across at the bounce's full scale (world units).
@@ -73,7 +83,8 @@ ViewFollowsZoom& addViewFollowsZoom(eng::Engine& engine, const LandscapeLayout& 
                                     eng::Camera& camera, const eng::Transform& hand,
                                     float wholeHandScale);
 
-ArrowsAtSides& addArrowsAtSides(eng::Engine& engine, const LandscapeLayout& layout,
-                                eng::GameObject& left, eng::GameObject& right, float halfReach);
+CarouselInWindow& addCarouselInWindow(eng::Engine& engine, const LandscapeLayout& layout,
+                                      eng::GameObject& left, eng::GameObject& right,
+                                      float halfReach);
 
 }  // namespace content::hands_landscape

@@ -79,14 +79,17 @@ void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, eng::UIText& tit
                   eng::UIText& hint, eng::GameObject& advance, eng::GameObject& back) {
   LandscapeLayout& layout =
       addLandscapeLayout(engine, *basics.canvas->getComponent<eng::UICanvas>());
-  layout.add(title, {0.5f, 1}, {0, -(landscape_safe::kTop + 35)});
+  layout.add(title, {0.5f, 1}, {0, -hands_landscape::kCarouselTitleY});
   // One line across the wide window, clear of the back cards below.
   layout.add(hint, {.anchor = {0.5f, 1},
-                    .offset = {0, -(landscape_safe::kTop + 92)},
+                    .offset = {0, -hands_landscape::kCarouselHintY},
                     .size = eng::Vec2{720, 44}});
   hands_landscape::placeGear(layout, *basics.settings.openButton);
-  hands_landscape::addArrowsAtSides(engine, layout, advance, back, kArrowSize.x / 2);
-  content::addLandscapeView(engine, *basics.camera, layout, hands_landscape::kCarouselView);
+  hands_landscape::CarouselInWindow& carousel =
+      hands_landscape::addCarouselInWindow(engine, layout, advance, back, kArrowSize.x / 2);
+  const float height = static_cast<float>(engine.screenHeight());
+  carousel.view = &content::addLandscapeView(engine, *basics.camera, layout,
+                                             hands_landscape::carouselView(height));
 }
 
 }  // namespace
