@@ -52,7 +52,6 @@ void CarouselInWindow::onFrame() {
   const float height = static_cast<float>(engine().screenHeight());
   const float width = static_cast<float>(engine().screenWidth());
   const LandscapeViewDesc fitted = carouselView(height);
-  if (view != nullptr) view->view = fitted;
   const float pixelsPerUnit = height / (2 * fitted.halfHeight);
   const float x = width / (2 * pixelsPerUnit) - kSideGapPixels / pixelsPerUnit - halfReach;
   left->transform().setPosition({-x, kArrowY, leftPortrait_.z});

@@ -42,14 +42,12 @@ inline constexpr float kFingerZoomScale = 5;
 // side for the hand and their top middle for the title.
 void placeGear(LandscapeLayout& layout, eng::UIButton& gear);
 
-// While `layout` is landscape, fits the carousel's view to the window's height and moves its two
-// arrows to the window's sides (a thumb's reach on a phone held in both hands), following a
-// resize each frame; back in portrait the arrows return to where they were built. Build it after
-// `layout` and before `view`, which it sets.
+// While `layout` is landscape, moves the carousel's two arrows to the window's sides (a thumb's
+// reach on a phone held in both hands) in the carouselView of the window's height, following a
+// resize each frame; back in portrait the arrows return to where they were built.
 class CarouselInWindow : public eng::Component {
  public:
   const LandscapeLayout* layout = nullptr;
-  LandscapeView* view = nullptr;
   eng::GameObject* left = nullptr;
   eng::GameObject* right = nullptr;
   // The arrows' touch area, half across at the bounce's full scale (world units).

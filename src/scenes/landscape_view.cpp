@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "scenes/landscape_layout.h"
 #include "scenes/scenes_messages.h"
@@ -29,6 +30,7 @@ void LandscapeView::onFrame() {
   // view's centre with its width.
   const float w = static_cast<float>(engine().screenWidth());
   const float h = static_cast<float>(engine().screenHeight());
+  if (fit) view = fit(w, h);
   float halfHeight = view.halfHeight;
   if (view.rightReserve > 0 && layout->canvas != nullptr) {
     const float room = w - view.rightReserve * layout->canvas->scaleFactor();
@@ -49,6 +51,14 @@ LandscapeView& addLandscapeView(eng::Engine& engine, eng::Camera& camera,
   v.camera = &camera;
   v.layout = &layout;
   v.view = view;
+  return v;
+}
+
+LandscapeView& addLandscapeView(eng::Engine& engine, eng::Camera& camera,
+                                const LandscapeLayout& layout,
+                                std::function<LandscapeViewDesc(float width, float height)> fit) {
+  LandscapeView& v = addLandscapeView(engine, camera, layout, LandscapeViewDesc{});
+  v.fit = std::move(fit);
   return v;
 }
 

@@ -6,6 +6,10 @@
 //
 //   addLandscapeView(engine, camera, layout, {.halfHeight = 4.5f, .centreY = 2, .worldX = -5.27f,
 //                                             .windowX = 0});
+//
+// A scene whose view depends on the window's shape gives a function of the window's size instead.
+
+#include <functional>
 
 #include "platform/engine.h"
 
@@ -30,6 +34,8 @@ class LandscapeView : public eng::Component {
   eng::Camera* camera = nullptr;
   const LandscapeLayout* layout = nullptr;
   LandscapeViewDesc view;
+  // When set, asked each frame while landscape for the view of a window this size (pixels).
+  std::function<LandscapeViewDesc(float width, float height)> fit;
 
  protected:
   void onFrame() override;
@@ -45,5 +51,8 @@ class LandscapeView : public eng::Component {
 // scene's camera fitting, so it takes over from the fitted view.
 LandscapeView& addLandscapeView(eng::Engine& engine, eng::Camera& camera,
                                 const LandscapeLayout& layout, const LandscapeViewDesc& view);
+LandscapeView& addLandscapeView(eng::Engine& engine, eng::Camera& camera,
+                                const LandscapeLayout& layout,
+                                std::function<LandscapeViewDesc(float width, float height)> fit);
 
 }  // namespace content

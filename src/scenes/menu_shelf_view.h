@@ -4,27 +4,14 @@
 // window's width, so that three whole pictures fill it and each side of the window falls in the
 // gap between two shelves, whatever the phone's shape; the floor below the shelf keeps room for
 // the banner. Portrait keeps the fitted view.
+//
+//   addLandscapeView(engine, camera, layout, menuShelfView);
 
-#include "platform/engine.h"
+#include "scenes/landscape_view.h"
 
 namespace content {
 
-class LandscapeLayout;
-class LandscapeView;
-
-// Sets the view of the scene's LandscapeView from the window's shape each frame, before the view
-// is applied.
-class MenuShelfView : public eng::Component {
- public:
-  LandscapeView* view = nullptr;
-
- protected:
-  void onFrame() override;
-};
-
-// The shelf view for `camera` while `layout` is landscape (objects "MenuShelfView" and
-// "LandscapeView"); build it after the scene's camera fitting.
-MenuShelfView& addMenuShelfView(eng::Engine& engine, eng::Camera& camera,
-                                const LandscapeLayout& layout);
+// The view of a landscape window `width` x `height` pixels.
+LandscapeViewDesc menuShelfView(float width, float height);
 
 }  // namespace content

@@ -99,11 +99,11 @@ void buildMainMenu(eng::Engine& engine) {
   // Play with its row the right half, each group centred between the top inset and the shelf of
   // bottles, whose caps stand at 27 to 31 % of the height (menu_shelf_view.cpp); the right group
   // a little left of its half's middle, so that Play stays clear of "My photos" in the top right
-  // corner down to a 16:9 phone.
+  // corner.
   LandscapeLayout& layout = addLandscapeLayout(engine, *canvas.getComponent<eng::UICanvas>());
   layout.add(logo, {.anchor = {0.25f, 0.5f}, .offset = {0, 107}, .size = eng::Vec2{230, 230}});
-  // The title's box shrinks to its words (about 420 units), to keep inside a 16:9 phone's
-  // insets.
+  // The title's box shrinks to its words (about 420 units), to keep inside the insets of the
+  // narrowest landscape window.
   layout.add(title, {.anchor = {0.25f, 0.5f}, .offset = {0, -60}, .size = eng::Vec2{440, 76}});
   const float rightX = 0.73f, landscapeRowY = -5;
   layout.add(*play.element(), {rightX, 0.5f}, {0, 124});
@@ -112,7 +112,7 @@ void buildMainMenu(eng::Engine& engine) {
   layout.add(*rateButton.element(), {rightX, 0.5f}, {130, landscapeRowY});
   layout.add(*album.button->element(), {1, 1},
              {-(landscape_safe::kSide + 50), -(landscape_safe::kTop + 50)});
-  addMenuShelfView(engine, camera, layout);
+  addLandscapeView(engine, camera, layout, menuShelfView);
 
   menu.StartBtn_OffOn = true;
   menu.ItsMainMenu_OrGamePlay = false;

@@ -85,11 +85,10 @@ void addLandscape(eng::Engine& engine, PlaySceneBasics& basics, eng::UIText& tit
                     .offset = {0, -hands_landscape::kCarouselHintY},
                     .size = eng::Vec2{720, 44}});
   hands_landscape::placeGear(layout, *basics.settings.openButton);
-  hands_landscape::CarouselInWindow& carousel =
-      hands_landscape::addCarouselInWindow(engine, layout, advance, back, kArrowSize.x / 2);
-  const float height = static_cast<float>(engine.screenHeight());
-  carousel.view = &content::addLandscapeView(engine, *basics.camera, layout,
-                                             hands_landscape::carouselView(height));
+  hands_landscape::addCarouselInWindow(engine, layout, advance, back, kArrowSize.x / 2);
+  content::addLandscapeView(engine, *basics.camera, layout, [](float, float height) {
+    return hands_landscape::carouselView(height);
+  });
 }
 
 }  // namespace
