@@ -19,14 +19,10 @@ namespace {
 constexpr int kPopupCanvasOrder = 100;
 constexpr const char* kPopupCanvas = "PopupCanvas";
 
-// The corner of a popup's header a close button takes: 12 units in, 64 wide.
-constexpr float kCloseCornerWidth = 90;
-
 // Settings row geometry (canvas units): the toggle's bar is centred at x 119.75 of the toggle so
 // that the knob covers its left end at the "on" position and its right end at the "off" one.
 constexpr float kRowWidth = 400;
 constexpr float kRowHeight = kMinTouch;
-constexpr float kRowSpacing = 88;
 constexpr float kToggleLeft = 170;
 constexpr float kToggleWidth = 220;
 constexpr float kBarCentre = 119.75f;
@@ -216,10 +212,10 @@ SettingsRows addSettingsRows(eng::Engine& engine, eng::GameObject& panel, sound_
   const BuiltRow music = addRow(kit, panel, "music", "Music", "ui/settings/icon_music", topY,
                                 [player] { player->musicclick(); });
   const BuiltRow sound = addRow(kit, panel, "sound", "Sound", "ui/settings/icon_sound",
-                                topY - kRowSpacing, [player] { player->soundclick(); });
+                                topY - kSettingsRowSpacing, [player] { player->soundclick(); });
   const BuiltRow vibration =
       addRow(kit, panel, "vibration", "Vibrate", "ui/settings/icon_vibration",
-             topY - 2 * kRowSpacing, [player] { player->vibrationclick(); });
+             topY - 2 * kSettingsRowSpacing, [player] { player->vibrationclick(); });
 
   p.musicssp = music.knob;
   p.musicbar = music.bar;
@@ -253,7 +249,7 @@ Popup addPopup(eng::Engine& engine, eng::GameObject& canvas, const std::string& 
     eng::UIText& t = kit.text(*popup.frame, name + "Title",
                               {.text = title,
                                .offset = {0, headerCentre},
-                               .size = {size.x - 2 * kCloseCornerWidth, 60},
+                               .size = {size.x - 2 * kPopupCloseCornerWidth, kPopupTitleHeight},
                                .fontSize = 38,
                                .color = theme::kWhite});
     t.bold = true;

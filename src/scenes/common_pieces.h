@@ -67,8 +67,10 @@ eng::Camera& addFittedCamera(eng::Engine& engine, eng::Color background = {0.98f
 eng::GameObject& addUiCanvas(eng::Engine& engine, std::string name = "Canvas",
                              int sortingOrder = 0);
 
-// The three settings rows (music, sound, vibration) placed in `panel` from `topY` down (canvas
-// units from the panel's centre), wired to `player`: knobs, bars, labels and toggle buttons.
+// The three settings rows (music, sound, vibration) placed in `panel` from `topY` down, each
+// kSettingsRowSpacing below the one before (canvas units from the panel's centre), wired to
+// `player`: knobs, bars, labels and toggle buttons.
+inline constexpr float kSettingsRowSpacing = 88;
 struct SettingsRows {
   eng::UIButton* music = nullptr;      // "MusicToggle", bound to musicclick
   eng::UIButton* sound = nullptr;      // "SoundToggle", bound to soundclick
@@ -76,6 +78,11 @@ struct SettingsRows {
 };
 SettingsRows addSettingsRows(eng::Engine& engine, eng::GameObject& panel, sound_controller& player,
                              float topY);
+
+// A popup's title, in its header band, keeps clear of the corner a close button takes (12 units
+// in, 64 wide) at each side.
+inline constexpr float kPopupCloseCornerWidth = 90;
+inline constexpr float kPopupTitleHeight = 60;
 
 // A popup: a full-screen backdrop that takes every touch under it (object `name`, hidden) with a
 // framed panel in the middle ("<name>Frame", art `panelArt`, `size` canvas units) and a title.

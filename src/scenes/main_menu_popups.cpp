@@ -2,6 +2,10 @@
 
 #include "scenes/main_menu_popups.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "scenes/common_pieces.h"
 #include "scenes/popup_layout.h"
 #include "scenes/popup_wide.h"
@@ -25,6 +29,26 @@ eng::UIText& bodyText(SceneKit& kit, eng::GameObject& frame, const std::string& 
                    .size = {380, height},
                    .fontSize = 26,
                    .color = theme::kInk});
+}
+
+// A privacy popup (`name`) with the privacy text ("<prefix>Text") and its accept button
+// ("<prefix>Ok", answered by `onOk`); wide on a phone turned to landscape.
+Popup addPrivacyPopup(SceneKit& kit, LandscapeLayout& layout, eng::GameObject& popups,
+                      const std::string& name, const std::string& prefix,
+                      std::function<void()> onOk) {
+  Popup popup =
+      addPopup(kit.engine(), popups, name, "ui/panels/panel_large", {460, 580}, "Privacy");
+  eng::UIText& text = bodyText(kit, *popup.frame, prefix + "Text", kPrivacyText, 60, 300);
+  eng::UIButton& ok = kit.button(*popup.frame, prefix + "Ok",
+                                 {.art = "ui/buttons/accept",
+                                  .anchor = {0.5f, 0},
+                                  .offset = {0, 80},
+                                  .size = kWideButtonSize,
+                                  .onClick = std::move(onOk)});
+  WidePopup wide(layout, popup);
+  wide.place(text, {wide::kLeftX, wide::kBodyY});
+  wide.place(ok, {wide::kRightX, wide::kBodyY});
+  return popup;
 }
 
 }  // namespace
@@ -81,18 +105,8 @@ void addMainMenuPopups(SceneKit& kit, eng::GameObject& popups, UiControl& menu,
   wideRate.place(stars, {wide::kLeftX, wide::kBodyY - 60});
   wideRate.place(rateNow, {wide::kRightX, wide::kBodyY});
 
-  Popup privacy =
-      addPopup(engine, popups, "PrivacyPopup", "ui/panels/panel_large", {460, 580}, "Privacy");
-  eng::UIText& privacyText = bodyText(kit, *privacy.frame, "PrivacyText", kPrivacyText, 60, 300);
-  eng::UIButton& privacyOk = kit.button(*privacy.frame, "PrivacyOk",
-                                        {.art = "ui/buttons/accept",
-                                         .anchor = {0.5f, 0},
-                                         .offset = {0, 80},
-                                         .size = kWideButtonSize,
-                                         .onClick = [ui] { ui->OkPrivacy(); }});
-  WidePopup widePrivacy(layout, privacy);
-  widePrivacy.place(privacyText, {wide::kLeftX, wide::kBodyY});
-  widePrivacy.place(privacyOk, {wide::kRightX, wide::kBodyY});
+  const Popup privacy =
+      addPrivacyPopup(kit, layout, popups, "PrivacyPopup", "Privacy", [ui] { ui->OkPrivacy(); });
 
   Popup exit = addExitPopup(engine, popups);
   kit.button(*exit.frame, "ExitYes",
@@ -137,19 +151,8 @@ void addMainMenuPopups(SceneKit& kit, eng::GameObject& popups, UiControl& menu,
   wideConsent.place(readPrivacy, {wide::kLeftX, wide::kBodyY - 100});
   wideConsent.place(accept, {wide::kRightX, wide::kBodyY + 50});
   wideConsent.place(decline, {wide::kRightX, wide::kBodyY - 50});
-  Popup consentPrivacy = addPopup(engine, popups, "ConsentPrivacyPanel", "ui/panels/panel_large",
-                                  {460, 580}, "Privacy");
-  eng::UIText& consentPrivacyText =
-      bodyText(kit, *consentPrivacy.frame, "ConsentPrivacyText", kPrivacyText, 60, 300);
-  eng::UIButton& consentPrivacyOk = kit.button(*consentPrivacy.frame, "ConsentPrivacyOk",
-                                               {.art = "ui/buttons/accept",
-                                                .anchor = {0.5f, 0},
-                                                .offset = {0, 80},
-                                                .size = kWideButtonSize,
-                                                .onClick = [c] { c->PrivacyOkay(); }});
-  WidePopup wideConsentPrivacy(layout, consentPrivacy);
-  wideConsentPrivacy.place(consentPrivacyText, {wide::kLeftX, wide::kBodyY});
-  wideConsentPrivacy.place(consentPrivacyOk, {wide::kRightX, wide::kBodyY});
+  const Popup consentPrivacy = addPrivacyPopup(kit, layout, popups, "ConsentPrivacyPanel",
+                                               "ConsentPrivacy", [c] { c->PrivacyOkay(); });
   consent.consentPanel = consentPanel.root;
   consent.privacyPanel = consentPrivacy.root;
 

@@ -7,11 +7,6 @@ namespace content {
 namespace {
 
 constexpr const char* kWideArt = "ui/panels/panel_small";
-constexpr float kTitleHeight = 60;
-// The settings rows' spacing, as built.
-constexpr float kRowStep = 88;
-// The title keeps clear of the close button in the header's right corner, as built.
-constexpr float kCloseCornerWidth = 90;
 
 }  // namespace
 
@@ -28,7 +23,7 @@ WidePopup::WidePopup(LandscapeLayout& layout, const Popup& popup, eng::Vec2 size
     const float headerCentre = size.y / 2 - size.y * wide::kHeaderShare / 2;
     layout_.add(*title->getComponent<eng::UIElement>(),
                 {.offset = {0, headerCentre},
-                 .size = eng::Vec2{size.x - 2 * kCloseCornerWidth, kTitleHeight}});
+                 .size = eng::Vec2{size.x - 2 * kPopupCloseCornerWidth, kPopupTitleHeight}});
   }
 }
 
@@ -37,11 +32,11 @@ void WidePopup::place(eng::UIElement& piece, eng::Vec2 at, std::optional<eng::Ve
 }
 
 void placeSettingsRows(WidePopup& popup, const SettingsRows& rows) {
-  float y = wide::kBodyY + kRowStep;
+  float y = wide::kBodyY + kSettingsRowSpacing;
   for (eng::UIButton* toggle : {rows.music, rows.sound, rows.vibration}) {
     eng::GameObject* row = toggle->gameObject().parent();
     popup.place(*row->getComponent<eng::UIElement>(), {wide::kLeftX, y});
-    y -= kRowStep;
+    y -= kSettingsRowSpacing;
   }
 }
 
