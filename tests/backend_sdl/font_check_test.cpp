@@ -102,12 +102,15 @@ TEST(FontCheckTest, DamagedFontsAreRefusedWithAReason) {
 }
 
 // A composite glyph whose component is itself would send the rasteriser into endless recursion;
-// a glyph whose points run past its record would be read beyond it. Both draw as nothing.
+// a glyph whose points run past its record would be read beyond it; a glyph whose top point lies
+// a unit above its header's box would give the rasteriser an edge above its bitmap. All draw as
+// nothing.
 TEST(FontCheckTest, GlyphsWithBadOutlinesDrawAsNothing) {
   std::vector<std::uint8_t> font = readFont("DejaVuSans.ttf");
   eng::gles::FontFace reference;
   ASSERT_TRUE(reference.loadBytes(font, "DejaVuSans"));
-  const int a = reference.glyphIndex(U'A'), b = reference.glyphIndex(U'B');
+  const int a = reference.glyphIndex(U'A'), b = reference.glyphIndex(U'B'),
+            d = reference.glyphIndex(U'D');
   eng::gles::FontOutlines outlines;
   ASSERT_EQ(eng::gles::checkFontTables(font.data(), font.size(), outlines), "");
   const auto glyphAt = [&](int glyph) {
@@ -125,12 +128,16 @@ TEST(FontCheckTest, GlyphsWithBadOutlinesDrawAsNothing) {
   std::memcpy(glyphA + 10, self, sizeof self);
   // "B" claims thousands of contours in its few hundred bytes.
   putBe16(glyphAt(b), 0x7000);
+  // "D"'s box ends a unit below its top.
+  std::uint8_t* glyphD = glyphAt(d);
+  putBe16(glyphD + 8, static_cast<std::uint32_t>((glyphD[8] << 8 | glyphD[9]) - 1));
 
   eng::gles::FontFace face;
   ASSERT_TRUE(face.loadBytes(font, "damaged glyphs"));
   const float scale = face.scaleForEm(32);
   EXPECT_EQ(face.rasterize(a, scale).width, 0);
   EXPECT_EQ(face.rasterize(b, scale).width, 0);
+  EXPECT_EQ(face.rasterize(d, scale).width, 0);
   EXPECT_GT(face.rasterize(face.glyphIndex(U'C'), scale).width, 0);
   EXPECT_EQ(face.advance(70000, scale), 0);  // a glyph number past the font
 }

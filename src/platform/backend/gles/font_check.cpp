@@ -121,13 +121,15 @@ struct Extent {
   Box points, coords;
 };
 
-// The rasteriser sizes a glyph's bitmap by the box in the glyph's header, and trips over edges
-// outside it: every point must lie within that box (a unit of slack for rounded transforms).
+// The rasteriser sizes a glyph's bitmap by the box in the glyph's header. A point a unit beside
+// or below that box does no harm (fonts have composites whose points round so), but an edge wholly
+// above the bitmap's top row fails the rasteriser's assertion: no point, as the rasteriser stores
+// it, may lie above the box.
 bool withinHeaderBox(const std::uint8_t* g, const Box& points) {
   constexpr double kSlack = 1;
   return points.empty ||
          (points.minX >= s16(g + 2) - kSlack && points.minY >= s16(g + 4) - kSlack &&
-          points.maxX <= s16(g + 6) + kSlack && points.maxY <= s16(g + 8) + kSlack);
+          points.maxX <= s16(g + 6) + kSlack && points.maxY <= s16(g + 8));
 }
 
 // What one glyph's check may still spend: composite nesting and the points of all components.
@@ -215,11 +217,12 @@ bool compositeOutline(const std::uint8_t* data, const FontOutlines& o, const std
     const int component = static_cast<int>(u16(g + at + 2));
     at += 4;
     if (!(flags & 2)) return false;
-    double dx = 0, dy = 0;
+    // The rasteriser's own arithmetic: floats, each moved point cut towards zero to 16 bits.
+    float dx = 0, dy = 0;
     if (flags & 1) {
       if (at + 4 > length) return false;
-      dx = s16(g + at);
-      dy = s16(g + at + 2);
+      dx = static_cast<float>(s16(g + at));
+      dy = static_cast<float>(s16(g + at + 2));
       at += 4;
     } else {
       if (at + 2 > length) return false;
@@ -227,8 +230,10 @@ bool compositeOutline(const std::uint8_t* data, const FontOutlines& o, const std
       dy = static_cast<std::int8_t>(g[at + 1]);
       at += 2;
     }
-    double a = 1, b = 0, c = 0, d = 1;
-    const auto scale = [&](std::uint64_t offset) { return s16(g + at + offset) / 16384.0; };
+    float a = 1, b = 0, c = 0, d = 1;
+    const auto scale = [&](std::uint64_t offset) {
+      return static_cast<float>(s16(g + at + offset)) / 16384.0f;
+    };
     if (flags & 8) {
       if (at + 2 > length) return false;
       a = d = scale(0);
@@ -248,16 +253,17 @@ bool compositeOutline(const std::uint8_t* data, const FontOutlines& o, const std
     }
     Extent part;
     if (!outline(data, o, component, depth + 1, budget, part)) return false;
-    const double m = std::sqrt(a * a + b * b), n = std::sqrt(c * c + d * d);
+    const float m = static_cast<float>(std::sqrt(static_cast<double>(a * a + b * b)));
+    const float n = static_cast<float>(std::sqrt(static_cast<double>(c * c + d * d)));
     // The transform is linear: the corners of a box bound where its inside goes.
     const auto moveBox = [&](const Box& from, Box& into) {
       if (from.empty) return true;
-      for (const double x : {from.minX, from.maxX}) {
-        for (const double y : {from.minY, from.maxY}) {
-          const double tx = m * (a * x + c * y + dx), ty = n * (b * x + d * y + dy);
-          // A margin of one unit for the rasteriser's float rounding.
+      for (const double bx : {from.minX, from.maxX}) {
+        for (const double by : {from.minY, from.maxY}) {
+          const float x = static_cast<float>(bx), y = static_cast<float>(by);
+          const float tx = m * (a * x + c * y + dx), ty = n * (b * x + d * y + dy);
           if (tx < -32767 || tx > 32766 || ty < -32767 || ty > 32766) return false;
-          into.add(tx, ty);
+          into.add(std::trunc(tx), std::trunc(ty));
         }
       }
       return true;
